@@ -1,0 +1,3 @@
+# Sources of src/audio, listed one a line.
+target_sources(shopfront_game PRIVATE
+)

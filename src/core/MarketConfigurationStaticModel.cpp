@@ -1,0 +1,7 @@
+#include "core/MarketConfigurationStaticModel.h"
+
+namespace core {
+
+MarketConfigurationStaticModel::MarketConfigurationStaticModel() : _baseClientSpeed(2.5f) {}
+
+}  // namespace core

@@ -1,0 +1,4 @@
+# Sources of src/core, listed one a line.
+target_sources(shopfront_game PRIVATE
+  core/MarketConfigurationStaticModel.cpp
+)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+
+namespace engine {
+
+// Keys the game reads. The phone's back key arrives as Escape.
+enum class Key { Escape, Space, Return, Left, Right, Up, Down, Plus, Minus };
+
+// Key state of the current frame, filled by the platform layer (or a
+// script) before the frame and cleared after it.
+class Input {
+ public:
+  bool GetKeyDown(Key key) const { return _down.count(key) > 0; }
+  bool GetKey(Key key) const { return _held.count(key) > 0; }
+
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  // Called by the engine at the end of every frame.
+  void EndFrame() { _down.clear(); }
+
+ private:
+  std::set<Key> _down;
+  std::set<Key> _held;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+# Sources of src/format, listed one a line.
+target_sources(shopfront_game PRIVATE
+)

@@ -1,0 +1,3 @@
+shopfront_test_suite(engine
+  engine/RoutineRunnerTest.cpp
+)
