@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/FrameService.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -45,6 +46,7 @@ class Engine {
   Input& input() { return _input; }
   Application& application() { return _application; }
   RoutineRunner& routines() { return _routines; }
+  ComponentRegistry& components() { return _components; }
 
   // Services ticked every frame after the components, in the order added.
   void AddFrameService(FrameService& service);
@@ -70,6 +72,7 @@ class Engine {
   Input _input;
   Application _application;
   RoutineRunner _routines;
+  ComponentRegistry _components;
   std::vector<FrameService*> _services;
   std::unique_ptr<Scene> _scene;
   double _time = 0;

@@ -40,12 +40,18 @@ SceneObject& Scene::Build(const TemplateNode& node, Transform* parent, const std
   return object;
 }
 
-SceneObject& Scene::Instantiate(const TemplateNode& node, Transform* parent) { return Build(node, parent, {}); }
+SceneObject& Scene::Instantiate(const TemplateNode& node, Transform* parent) {
+  SceneObject& root = Build(node, parent, {});
+  _engine->components().AttachTree(root);
+  return root;
+}
 
 SceneObject* Scene::Instantiate(const std::string& resourcePath, Transform* parent) {
   const TemplateNode* node = _engine->resources().LoadTemplate(resourcePath);
   if (!node) return nullptr;
-  return &Build(*node, parent, resourcePath);
+  SceneObject& root = Build(*node, parent, resourcePath);
+  _engine->components().AttachTree(root);
+  return &root;
 }
 
 SceneObject* Scene::Instantiate(const std::string& resourcePath, const glm::vec3& position, const glm::quat& rotation,

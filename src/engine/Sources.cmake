@@ -1,6 +1,7 @@
 # Sources of src/engine, listed one a line.
 target_sources(shopfront_engine PRIVATE
   engine/Component.cpp
+  engine/ComponentRegistry.cpp
   engine/DurableFile.cpp
   engine/Engine.cpp
   engine/Input.cpp
