@@ -1,0 +1,7 @@
+#include "agents/CarController.h"
+
+namespace agents {
+
+void CarController::CreateNormalCarView() { created = true; }
+
+}  // namespace agents

@@ -1,0 +1,7 @@
+#include "agents/PeopleController.h"
+
+namespace agents {
+
+void PeopleController::PayFX() { ++payments; }
+
+}  // namespace agents

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+
+#include "app/AppOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// Runs the game loop without a window at a fixed time step, as fast as it
+// can, and prints a one-line JSON summary as the last line of its output.
+class HeadlessRunner {
+ public:
+  explicit HeadlessRunner(AppOptions options) : _options(std::move(options)) {}
+
+  // Exit status: 0 on success, 3 when the game data or a purchase file is
+  // broken (the error line is on `err`).
+  int Run(std::ostream& out, std::ostream& err);
+
+  // The summary of a finished run.
+  static nlohmann::ordered_json Summary(engine::Engine& engine, double seconds, unsigned long long frames);
+
+ private:
+  AppOptions _options;
+};
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "core/ServerTimeController.h"
+
+#include "engine/Clock.h"
+
+namespace core {
+
+int ServerTimeController::DeviceUtcSeconds() const { return static_cast<int>(_clock->NowUtcSeconds()); }
+
+int ServerTimeController::GetDelta() const { return DeviceUtcSeconds() - _localTimeWhenReferenceSetted; }
+
+void ServerTimeController::SetServerReferenceTime(int value) {
+  _serverReferenceTime = value;
+  _localTimeWhenReferenceSetted = DeviceUtcSeconds();
+}
+
+int ServerTimeController::GetHoursDifferenceWithServer() const {
+  return static_cast<int>(_clock->LocalOffsetSeconds() / 3600);
+}
+
+void ServerTimeController::Tick(float deltaTime) {
+  if (_timeElapsed >= 1) {
+    _timeElapsed -= 1;
+  } else {
+    _timeElapsed += deltaTime;
+  }
+}
+
+}  // namespace core
