@@ -8,21 +8,40 @@ namespace {
 std::string SettingsPath(const std::string& dataFolder) {
   return dataFolder.empty() ? std::string() : dataFolder + "/settings.json";
 }
+
+std::string PlayerLanguage(const std::string& configured) {
+  if (!configured.empty()) return configured;
+  const std::string device = CultureInfo::SystemLanguage();
+  return device.empty() ? std::string(Localization::kFallbackLanguage) : device;
+}
+
+CultureInfo PlayerCulture(const std::string& configured) {
+  if (!configured.empty()) {
+    if (auto culture = CultureInfo::ForLanguage(configured)) return *culture;
+  }
+  return CultureInfo::ForDevice();
+}
 }  // namespace
 
 Engine::Engine(const EngineConfig& config)
     : _resources(config.assetsFolder),
       _settings(SettingsPath(config.dataFolder)),
+      _localization(_resources, PlayerLanguage(config.language)),
+      _culture(PlayerCulture(config.language)),
       _clock(config.clock),
       _random(config.seed),
       _application(config.dataFolder, config.version) {
   if (!_clock) throw std::invalid_argument("Engine needs a clock");
   _settings.Load();
   _scene = std::make_unique<Scene>(*this);
+  AddFrameService(_tweens);
+  AddFrameService(_pathfinding);
 }
 
 Engine::~Engine() {
   _routines.StopAll();
+  // No tween callback may run into a scene being torn down.
+  _tweens.Clear();
   _scene.reset();
 }
 

@@ -7,14 +7,18 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/CultureInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FrameService.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
+#include "engine/PathFinder.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 
@@ -26,6 +30,8 @@ struct EngineConfig {
   uint64_t seed = 1;
   // The device clock; the engine does not own it. Required.
   const Clock* clock = nullptr;
+  // The player's language code ("en", "de"); empty: the device's language.
+  std::string language;
 };
 
 // The platform the game runs on: one per game session, reached from any
@@ -41,11 +47,18 @@ class Engine {
   Scene& scene() { return *_scene; }
   Resources& resources() { return _resources; }
   Settings& settings() { return _settings; }
+  // The texts of the player's language, and its way of writing numbers.
+  Localization& localization() { return _localization; }
+  const CultureInfo& culture() const { return _culture; }
   const Clock& clock() const { return *_clock; }
   Random& random() { return _random; }
   Input& input() { return _input; }
   Application& application() { return _application; }
   RoutineRunner& routines() { return _routines; }
+  // Tweens and sequences; ticked after the components and routines.
+  TweenManager& tweens() { return _tweens; }
+  // Walkable routes on the scene's floor; rescan it after the floor changes.
+  PathFinder& pathfinding() { return _pathfinding; }
   ComponentRegistry& components() { return _components; }
 
   // Services ticked every frame after the components, in the order added.
@@ -67,14 +80,18 @@ class Engine {
  private:
   Resources _resources;
   Settings _settings;
+  Localization _localization;
+  CultureInfo _culture;
   const Clock* _clock;
   Random _random;
   Input _input;
   Application _application;
   RoutineRunner _routines;
+  TweenManager _tweens;
   ComponentRegistry _components;
   std::vector<FrameService*> _services;
   std::unique_ptr<Scene> _scene;
+  PathFinder _pathfinding{*this};
   double _time = 0;
   uint64_t _frameCount = 0;
   float _deltaTime = 0;

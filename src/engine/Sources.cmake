@@ -2,17 +2,33 @@
 target_sources(shopfront_engine PRIVATE
   engine/Component.cpp
   engine/ComponentRegistry.cpp
+  engine/CultureInfo.cpp
   engine/DurableFile.cpp
+  engine/Ease.cpp
   engine/Engine.cpp
+  engine/GridPathSearch.cpp
+  engine/GroundFootprint.cpp
   engine/Input.cpp
+  engine/Localization.cpp
   engine/Log.cpp
+  engine/NavigationGrid.cpp
+  engine/ObjectPool.cpp
+  engine/PathFinder.cpp
+  engine/PathFollower.cpp
   engine/Random.cpp
   engine/Resources.cpp
   engine/RoutineRunner.cpp
   engine/Scene.cpp
+  engine/Sequence.cpp
+  engine/SequenceHandle.cpp
   engine/SceneObject.cpp
   engine/Settings.cpp
   engine/SystemClock.cpp
   engine/TemplateNode.cpp
   engine/Transform.cpp
+  engine/Tween.cpp
+  engine/TweenHandle.cpp
+  engine/TweenManager.cpp
+  engine/TweenManagerTransforms.cpp
+  engine/Tweener.cpp
 )
