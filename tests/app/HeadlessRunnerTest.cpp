@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "RunProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LastLine;
+using testing_support::RunProcess;
+
+class HeadlessRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("shopfront_runner_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Run(const std::string& arguments) const {
+    return std::string(SHOPFRONT_BINARY) + " --data-dir " + (folder / "data").string() + " " + arguments;
+  }
+
+  // A copy of the shipped assets whose game data is replaced by `text`.
+  std::string AssetsWithGameData(const std::string& text) const {
+    const fs::path assets = folder / "assets";
+    fs::copy(SHOPFRONT_ASSETS_DIR, assets, fs::copy_options::recursive);
+    std::ofstream(assets / "GameData.json") << text;
+    return assets.string();
+  }
+
+  fs::path folder;
+};
+
+TEST_F(HeadlessRunnerTest, RunsAMinuteAndPrintsItsSummaryLast) {
+  const auto result = RunProcess(Run("--headless --seconds 60 --seed 7"));
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  const auto summary = nlohmann::json::parse(LastLine(result.output));
+  EXPECT_DOUBLE_EQ(summary["seconds"].get<double>(), 60.0);
+  EXPECT_EQ(summary["frames"].get<int>(), 3600);
+  EXPECT_TRUE(summary["money"].is_number());
+  EXPECT_TRUE(summary["gems"].is_number_integer());
+}
+
+TEST_F(HeadlessRunnerTest, TheTimeStepSetsTheFrameCount) {
+  const auto result = RunProcess(Run("--headless --seconds 10 --dt 0.1"));
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  EXPECT_EQ(nlohmann::json::parse(LastLine(result.output))["frames"].get<int>(), 100);
+}
+
+TEST_F(HeadlessRunnerTest, HelpListsEveryOption) {
+  const auto result = RunProcess(std::string(SHOPFRONT_BINARY) + " --help");
+  ASSERT_EQ(result.exitCode, 0);
+  for (const char* option : {"--headless", "--seconds", "--dt", "--seed", "--data-dir", "--assets", "--help"}) {
+    EXPECT_NE(result.output.find(option), std::string::npos) << option;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, ABadOptionIsNamed) {
+  const auto unknown = RunProcess(Run("--headless --bogus 1"));
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.errors.find("--bogus"), std::string::npos) << unknown.errors;
+  const auto badValue = RunProcess(Run("--headless --seconds soon"));
+  EXPECT_EQ(badValue.exitCode, 2);
+  EXPECT_NE(badValue.errors.find("--seconds"), std::string::npos) << badValue.errors;
+}
+
+TEST_F(HeadlessRunnerTest, ABrokenCatalogueStopsWithOneClearLine) {
+  const std::string assets = AssetsWithGameData("{\"FRUIT\": {\"GeneratorModelType\": {\"_id\": \"FRUIT\"}}}");
+  const auto result = RunProcess(Run("--headless --seconds 1 --assets " + assets));
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_EQ(result.output, "");
+  std::string errors = result.errors;
+  while (!errors.empty() && errors.back() == '\n') errors.pop_back();
+  EXPECT_EQ(errors.find('\n'), std::string::npos) << errors;
+  EXPECT_NE(errors.find("GameData.json"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("zone \"FRUIT\""), std::string::npos) << errors;
+  EXPECT_NE(errors.find("_build_cost"), std::string::npos) << errors;
+}
+
+TEST_F(HeadlessRunnerTest, AMissingCatalogueNamesTheAssetsFolder) {
+  fs::create_directories(folder / "empty");
+  const auto result = RunProcess(Run("--headless --seconds 1 --assets " + (folder / "empty").string()));
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_NE(result.errors.find((folder / "empty").string()), std::string::npos) << result.errors;
+}
+
+}  // namespace

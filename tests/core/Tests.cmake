@@ -1,0 +1,5 @@
+shopfront_test_suite(core
+  core/DataJsonSystemTest.cpp
+  core/GamePlaySytemTest.cpp
+  core/MarketSystemTest.cpp
+)
