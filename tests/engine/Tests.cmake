@@ -3,4 +3,8 @@ shopfront_test_suite(engine
   engine/EaseTest.cpp
   engine/SequenceTest.cpp
   engine/TweenManagerTest.cpp
+  engine/NavigationGridTest.cpp
+  engine/PathFinderTest.cpp
+  engine/PathFollowerTest.cpp
+  engine/ObjectPoolTest.cpp
 )
