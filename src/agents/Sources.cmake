@@ -4,4 +4,5 @@ target_sources(shopfront_game PRIVATE
   agents/MarketVisualFeedbackSystem.cpp
   agents/ParkingVisualModel.cpp
   agents/PeopleController.cpp
+  agents/SplineMovable.cpp
 )

@@ -1,0 +1,3 @@
+shopfront_test_suite(agents
+  agents/SplineMovableTest.cpp
+)
