@@ -43,6 +43,7 @@ class TweenHandle {
   // Kill(true) completes first (OnComplete fires); Kill() does not.
   void Kill(bool complete = false);
   void Complete();
+  // Holds a top-level tween; one inside a sequence plays on the sequence's time.
   void Pause();
   void Play();
 

@@ -73,6 +73,7 @@ class TweenManager final : public FrameService {
   int KillById(std::string_view id, bool complete = false);
   int CompleteByTarget(const void* target);
   int CompleteById(std::string_view id);
+  // Pausing holds top-level tweens (see TweenHandle::Pause).
   int PauseById(std::string_view id);
   int PlayById(std::string_view id);
   bool IsTweening(const void* target) const;
