@@ -21,6 +21,8 @@ struct NumberPattern {
   std::string prefix;
   std::string suffix;
   bool grouping = false;
+  // Times 100, written with the culture's percent sign ("25%", "25 %").
+  bool percent = false;
   int minInteger = 1;
   int minFraction = 0;
   int maxFraction = 0;
@@ -47,6 +49,11 @@ NumberPattern ParseStandardFormat(std::string_view format) {
       break;
     case 'D':
       pattern.minInteger = std::max(1, digits);
+      break;
+    case 'P':
+      pattern.grouping = true;
+      pattern.percent = true;
+      pattern.minFraction = pattern.maxFraction = hasDigits ? digits : 2;
       break;
     default:
       // General and unknown letters: the plain number, up to 15 decimals.
@@ -178,6 +185,9 @@ const CultureFormatter& CultureInfo::Data::FormatterFor(std::string_view format)
                        .grouping(pattern.grouping ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
                        .integerWidth(icu::number::IntegerWidth::zeroFillTo(pattern.minInteger))
                        .precision(icu::number::Precision::minMaxFraction(pattern.minFraction, pattern.maxFraction));
+  if (pattern.percent) {
+    formatter = formatter.unit(icu::MeasureUnit::getPercent()).scale(icu::number::Scale::powerOfTen(2));
+  }
   if (groupSeparator) {
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(locale, status);

@@ -15,6 +15,8 @@ namespace engine {
 // Formats are the usual numeric format strings:
 //   "N0".."N9"  grouped, that many decimals ("N" alone is "N2")
 //   "F0".."F9"  ungrouped, that many decimals
+//   "P0".."P9"  times 100 with the culture's percent sign ("P" is "P2")
+//   "D0".."D9"  whole number, at least that many digits
 //   custom      '0' a digit always written, '#' a digit written when
 //               needed, ',' between integer digits turns grouping on,
 //               '.' the decimal point: "#,0.00", "#,0", "#0", "00", "##0".

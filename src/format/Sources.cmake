@@ -5,5 +5,6 @@ target_sources(shopfront_game PRIVATE
   format/ExtensionsUtil.cpp
   format/FloatExtensions.cpp
   format/IntExtensions.cpp
+  format/TextFormat.cpp
   format/TimeExtensionsUtil.cpp
 )
