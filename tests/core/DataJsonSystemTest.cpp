@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenCatalogueTest,
     ::testing::Values(
         BrokenCase{"not_json", "{\n  \"FRUIT\": {\n    \"GeneratorModelType\": {,}\n", {"FRUIT"},
-                   {"GameData.json", "not valid JSON", "line 3, column 27"}},
+                   {"GameData.json", "not valid JSON", "line 3, column 28"}},
         BrokenCase{"missing_zone", ReadFixture("catalogue_small.json"), {"FRUIT", "FISH"}, {"GameData.json", "zone \"FISH\"", "missing"}},
         BrokenCase{"missing_key", SmallWith("\"_grow_cost\": 0.07, ", ""), {"FRUIT"},
                    {"GameData.json", "zone \"FRUIT\"", "key \"_grow_cost\"", "missing"}},
