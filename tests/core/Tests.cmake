@@ -2,4 +2,5 @@ shopfront_test_suite(core
   core/DataJsonSystemTest.cpp
   core/GamePlaySytemTest.cpp
   core/MarketSystemTest.cpp
+  core/TemplatesTest.cpp
 )
