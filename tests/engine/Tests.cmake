@@ -7,4 +7,6 @@ shopfront_test_suite(engine
   engine/PathFinderTest.cpp
   engine/PathFollowerTest.cpp
   engine/ObjectPoolTest.cpp
+  engine/CultureInfoTest.cpp
+  engine/LocalizationTest.cpp
 )
