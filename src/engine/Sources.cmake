@@ -1,5 +1,6 @@
 # Sources of src/engine, listed one a line.
 target_sources(shopfront_engine PRIVATE
+  engine/Camera.cpp
   engine/Component.cpp
   engine/ComponentRegistry.cpp
   engine/CultureInfo.cpp
@@ -16,6 +17,7 @@ target_sources(shopfront_engine PRIVATE
   engine/PathFinder.cpp
   engine/PathFollower.cpp
   engine/Random.cpp
+  engine/Raycast.cpp
   engine/Resources.cpp
   engine/RoutineRunner.cpp
   engine/Scene.cpp
