@@ -57,7 +57,8 @@ Conventions the game code relies on
               later level.
   Looks: "plane" is horizontal (size x, z); "text" stands in the local
     x-y plane facing -z (towards the camera), size y is the letter height.
-    Cars, customers and figures face +z.
+    Cars and customers face +z; employees and managers face -z (the shop
+    front), since placed objects are never rotated.
 """
 
 import json
@@ -254,12 +255,13 @@ def text_look(text, height, offset, color):
 # --------------------------------------------------------------- figures --
 
 
-def figure_looks(shirt, skin, trousers, hat=None):
+def figure_looks(shirt, skin, trousers, hat=None, facing=1):
+    """A standing figure facing +z (facing 1) or -z (facing -1)."""
     result = [
         look("cylinder", (0.32, 0.5, 0.32), (0, 0.25, 0), trousers),
         look("cylinder", (0.46, 0.55, 0.36), (0, 0.78, 0), shirt),
         look("sphere", (0.34, 0.34, 0.34), (0, 1.25, 0), skin),
-        box((0.1, 0.06, 0.06), (0, 1.26, 0.17), "#3e2723"),
+        box((0.1, 0.06, 0.06), (0, 1.26, 0.17 * facing), "#3e2723"),
     ]
     if hat:
         result.append(look("cylinder", (0.36, 0.1, 0.36), (0, 1.44, 0), hat))
@@ -268,15 +270,15 @@ def figure_looks(shirt, skin, trousers, hat=None):
 
 def employee_part():
     return node("employee", props={"role": "EmployeeController"}, children=[
-        node("figure", looks=figure_looks("#ffffff", "#f1c27d", "#37474f", hat="#ffffff")
-             + [box((0.48, 0.4, 0.05), (0, 0.75, 0.19), "#ff7043")]),
+        node("figure", looks=figure_looks("#ffffff", "#f1c27d", "#37474f", hat="#ffffff", facing=-1)
+             + [box((0.48, 0.4, 0.05), (0, 0.75, -0.19), "#ff7043")]),
     ])
 
 
 def manager_part():
     return node("manager", props={"role": "Manager"}, children=[
-        node("figure", looks=figure_looks("#263238", "#e0ac69", "#212121")
-             + [box((0.08, 0.35, 0.04), (0, 0.85, 0.19), "#c62828")]),
+        node("figure", looks=figure_looks("#263238", "#e0ac69", "#212121", facing=-1)
+             + [box((0.08, 0.35, 0.04), (0, 0.85, -0.19), "#c62828")]),
     ])
 
 
