@@ -58,12 +58,83 @@ int GridPathSearch::PopBest() {
   return index;
 }
 
+// Jump point search: runs of cells with nothing to decide are crossed in
+// one go, so only the cells where a route may turn enter the open list.
+// Diagonal steps need both straight neighbours free (no corner cutting), so
+// only straight runs have forced turns: where a side cell opens up that the
+// cell behind had blocked. The grid has every straight run measured.
+int GridPathSearch::JumpStraight(const NavigationGrid& grid, int from, Cell at, int dx, int dz, Cell goal) {
+  const int direction = dx > 0 ? 0 : dx < 0 ? 1 : dz > 0 ? 2 : 3;
+  const int run = grid.RunLength(direction, grid.IndexOf(at));
+  const int reach = run > 0 ? run : -run;
+  const int toGoal = dx != 0 ? (goal.x - at.x) * dx : (goal.z - at.z) * dz;
+  const bool goalOnLine = dx != 0 ? goal.z == at.z : goal.x == at.x;
+  if (goalOnLine && toGoal > 0 && toGoal <= reach) return grid.IndexOf(goal);
+  return run > 0 ? from + run * grid.DirectionStep(direction) : -1;
+}
+
+int GridPathSearch::JumpDiagonal(const NavigationGrid& grid, int from, Cell at, int dx, int dz, Cell goal) {
+  const int stepX = dx, stepZ = dz * grid.stride();
+  for (;;) {
+    if (!grid.IsWalkableIndex(from + stepX) || !grid.IsWalkableIndex(from + stepZ)) return -1;
+    from += stepX + stepZ;
+    at = {at.x + dx, at.z + dz};
+    if (!grid.IsWalkableIndex(from)) return -1;
+    if (at == goal) return from;
+    if (JumpStraight(grid, from, at, dx, 0, goal) >= 0 || JumpStraight(grid, from, at, 0, dz, goal) >= 0) return from;
+  }
+}
+
+void GridPathSearch::Expand(const NavigationGrid& grid, int current, Cell goal) {
+  const Cell at = grid.CellOf(current);
+  auto visit = [&](int dx, int dz) {
+    const int jump = dx != 0 && dz != 0 ? JumpDiagonal(grid, current, at, dx, dz, goal)
+                                        : JumpStraight(grid, current, at, dx, dz, goal);
+    if (jump < 0 || _closedStamp[jump] == _stamp) return;
+    const Cell to = grid.CellOf(jump);
+    const uint32_t cost = _cost[current] + Octile(to.x - at.x, to.z - at.z);
+    if (_seenStamp[jump] == _stamp && cost >= _cost[jump]) return;
+    _seenStamp[jump] = _stamp;
+    _cost[jump] = cost;
+    _cameFrom[jump] = current;
+    Push(jump, cost, Octile(to.x - goal.x, to.z - goal.z));
+  };
+
+  const int parent = _cameFrom[current];
+  if (parent < 0) {  // the start: every way
+    for (const Step& step : kSteps) visit(step.dx, step.dz);
+    return;
+  }
+  const Cell from = grid.CellOf(parent);
+  const int dx = (at.x > from.x) - (at.x < from.x);
+  const int dz = (at.z > from.z) - (at.z < from.z);
+  if (dx != 0 && dz != 0) {
+    visit(dx, 0);
+    visit(0, dz);
+    visit(dx, dz);
+    return;
+  }
+  visit(dx, dz);
+  // A side cell the cell behind could not reach diagonally: turn towards it.
+  for (int side = -1; side <= 1; side += 2) {
+    const Cell open = dx != 0 ? Cell{at.x, at.z + side} : Cell{at.x + side, at.z};
+    const Cell shut = dx != 0 ? Cell{at.x - dx, at.z + side} : Cell{at.x + side, at.z - dz};
+    if (!grid.IsWalkable(open) || grid.IsWalkable(shut)) continue;
+    if (dx != 0) {
+      visit(0, side);
+      visit(dx, side);
+    } else {
+      visit(side, 0);
+      visit(side, dz);
+    }
+  }
+}
+
 bool GridPathSearch::FindCells(const NavigationGrid& grid, Cell start, Cell goal, std::vector<Cell>& cells) {
   cells.clear();
   _expanded = 0;
   if (!grid.IsWalkable(start) || !grid.IsWalkable(goal)) return false;
   Prepare(grid);
-  const int stride = grid.stride();
   const int startIndex = grid.IndexOf(start);
   const int goalIndex = grid.IndexOf(goal);
   _seenStamp[startIndex] = _stamp;
@@ -77,20 +148,7 @@ bool GridPathSearch::FindCells(const NavigationGrid& grid, Cell start, Cell goal
     _closedStamp[current] = _stamp;
     ++_expanded;
     if (current == goalIndex) break;
-    const Cell at = grid.CellOf(current);
-    for (const Step& step : kSteps) {
-      const int next = current + step.dz * stride + step.dx;
-      if (!grid.IsWalkableIndex(next) || _closedStamp[next] == _stamp) continue;
-      const bool diagonal = step.dx != 0 && step.dz != 0;
-      if (diagonal && (!grid.IsWalkableIndex(current + step.dx) || !grid.IsWalkableIndex(current + step.dz * stride)))
-        continue;
-      const uint32_t cost = _cost[current] + step.cost;
-      if (_seenStamp[next] == _stamp && cost >= _cost[next]) continue;
-      _seenStamp[next] = _stamp;
-      _cost[next] = cost;
-      _cameFrom[next] = current;
-      Push(next, cost, Octile(at.x + step.dx - goal.x, at.z + step.dz - goal.z));
-    }
+    Expand(grid, current, goal);
   }
   if (_closedStamp[goalIndex] != _stamp) return false;
   for (int index = goalIndex; index != -1; index = _cameFrom[index]) cells.push_back(grid.CellOf(index));

@@ -7,23 +7,24 @@
 
 namespace engine {
 
-// A* on a NavigationGrid: 8 neighbours, no cutting past a blocked corner,
-// octile distances in whole numbers, ties broken towards the goal, then
-// string pulling. Keeps its buffers between searches, so a search on a grid
-// of the same size allocates nothing.
+// A* on a NavigationGrid with jump points: 8 neighbours, no cutting past a
+// blocked corner, octile distances in whole numbers, ties broken towards the
+// goal; then string pulling. Keeps its buffers between searches, so a search
+// on a grid of the same size allocates nothing.
 class GridPathSearch {
  public:
   using Cell = NavigationGrid::Cell;
 
-  // The cells of a shortest path from `start` to `goal`, both included;
-  // false (and `cells` empty) when the goal cannot be reached. Both cells
-  // must be walkable.
+  // The turning cells of a shortest path from `start` to `goal`, both
+  // included, each joined to the next by a clear straight or diagonal run;
+  // false (and `cells` empty) when the goal cannot be reached or either
+  // cell is blocked.
   bool FindCells(const NavigationGrid& grid, Cell start, Cell goal, std::vector<Cell>& cells);
   // Replaces the path by its corners: a cell stays only when the straight
   // line from the last kept cell to the one after it is blocked.
   static void Smooth(const NavigationGrid& grid, std::vector<Cell>& cells);
 
-  // Cells taken off the open list by the last search.
+  // Jump points taken off the open list by the last search.
   int lastExpandedCount() const { return _expanded; }
 
  private:
@@ -32,6 +33,11 @@ class GridPathSearch {
     int32_t index;
   };
   void Prepare(const NavigationGrid& grid);
+  void Expand(const NavigationGrid& grid, int current, Cell goal);
+  // The next jump point from cell `at` (stored at `from`) going (dx, dz),
+  // or -1 when the way is blocked first.
+  static int JumpStraight(const NavigationGrid& grid, int from, Cell at, int dx, int dz, Cell goal);
+  static int JumpDiagonal(const NavigationGrid& grid, int from, Cell at, int dx, int dz, Cell goal);
   void Push(int index, uint32_t cost, uint32_t toGoal);
   int PopBest();
 

@@ -15,6 +15,8 @@ namespace {
 // Beyond this the cell size is doubled until the floor fits (a floor marked
 // by mistake on a huge plane must not eat the memory).
 constexpr int64_t kMaxCells = 4'000'000;
+// Run lengths are stored in 16 bits.
+constexpr int kMaxCellsAcross = 30'000;
 
 bool Marked(const SceneObject& object, const char* key) {
   auto it = object.props.find(key);
@@ -50,6 +52,7 @@ void NavigationGrid::Build(const Scene& scene) {
   const Footprints footprints = Collect(scene);
   _width = _depth = _walkableCount = 0;
   _walkable.clear();
+  for (auto& runs : _runs) runs.clear();
   _cellSize = _settings.cellSize > 0 ? _settings.cellSize : 0.25f;
   if (footprints.floor.empty()) return;
 
@@ -59,7 +62,8 @@ void NavigationGrid::Build(const Scene& scene) {
     hi = glm::max(hi, f.max());
   }
   auto cellsAcross = [&](float extent) { return std::max(1, static_cast<int>(std::ceil(extent / _cellSize - 1e-4f))); };
-  while (static_cast<int64_t>(cellsAcross(hi.x - lo.x) + 2) * (cellsAcross(hi.y - lo.y) + 2) > kMaxCells) {
+  while (static_cast<int64_t>(cellsAcross(hi.x - lo.x) + 2) * (cellsAcross(hi.y - lo.y) + 2) > kMaxCells ||
+         std::max(cellsAcross(hi.x - lo.x), cellsAcross(hi.y - lo.y)) > kMaxCellsAcross) {
     _cellSize *= 2;
     Log::Warning("NavigationGrid: the walkable floor is too large for cells of " + std::to_string(_cellSize / 2) +
                  "; using " + std::to_string(_cellSize) + " instead.");
@@ -91,6 +95,31 @@ void NavigationGrid::Build(const Scene& scene) {
     }
   }
   _walkableCount = static_cast<int>(std::count(_walkable.begin(), _walkable.end(), 1));
+  MeasureRuns();
+}
+
+void NavigationGrid::MeasureRuns() {
+  const int cells = storedCellCount();
+  for (int direction = 0; direction < 4; ++direction) {
+    auto& runs = _runs[direction];
+    runs.assign(cells, 0);
+    const int step = DirectionStep(direction);
+    const int side = direction < 2 ? stride() : 1;
+    // Cells further along the run are measured first.
+    for (int n = 0; n < cells; ++n) {
+      const int at = step > 0 ? cells - 1 - n : n;
+      if (!_walkable[at]) continue;
+      const int next = at + step;
+      if (!_walkable[next]) {
+        runs[at] = 0;
+      } else if ((_walkable[next + side] && !_walkable[at + side]) || (_walkable[next - side] && !_walkable[at - side])) {
+        runs[at] = 1;
+      } else {
+        const int further = runs[next];
+        runs[at] = static_cast<int16_t>(further > 0 ? further + 1 : further - 1);
+      }
+    }
+  }
 }
 
 NavigationGrid::Cell NavigationGrid::CellAt(const glm::vec3& world) const {

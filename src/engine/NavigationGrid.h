@@ -79,6 +79,16 @@ class NavigationGrid {
   int storedCellCount() const { return static_cast<int>(_walkable.size()); }
   bool IsWalkableIndex(int index) const { return _walkable[index] != 0; }
 
+  // Straight runs, for searches that jump along them: from a walkable cell
+  // in direction 0 (+x), 1 (-x), 2 (+z) or 3 (-z), k > 0 says the k-th cell
+  // on is the first where a side cell opens that the cell before had
+  // blocked; -k says k free cells come before a blocked one.
+  int RunLength(int direction, int index) const { return _runs[direction][index]; }
+  int DirectionStep(int direction) const {
+    constexpr int sign[4] = {1, -1, 1, -1};
+    return direction < 2 ? sign[direction] : sign[direction] * stride();
+  }
+
  private:
   Settings _settings;
   float _cellSize = 0.25f;
@@ -87,6 +97,9 @@ class NavigationGrid {
   int _depth = 0;
   int _walkableCount = 0;
   std::vector<uint8_t> _walkable;
+  std::vector<int16_t> _runs[4];
+
+  void MeasureRuns();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@ shopfront_test_suite(engine
   engine/EaseTest.cpp
   engine/SequenceTest.cpp
   engine/TweenManagerTest.cpp
+  engine/GridPathSearchTest.cpp
   engine/NavigationGridTest.cpp
   engine/PathFinderTest.cpp
   engine/PathFollowerTest.cpp
