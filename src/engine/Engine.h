@@ -10,6 +10,7 @@
 #include "engine/CultureInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/FrameService.h"
+#include "engine/GestureRecognizer.h"
 #include "engine/Input.h"
 #include "engine/Localization.h"
 #include "engine/PathFinder.h"
@@ -53,6 +54,8 @@ class Engine {
   const Clock& clock() const { return *_clock; }
   Random& random() { return _random; }
   Input& input() { return _input; }
+  // Taps, swipes and pinches; the window feeds it pointer events.
+  GestureRecognizer& gestures() { return _gestures; }
   Application& application() { return _application; }
   RoutineRunner& routines() { return _routines; }
   // Tweens and sequences; ticked after the components and routines.
@@ -85,6 +88,7 @@ class Engine {
   const Clock* _clock;
   Random _random;
   Input _input;
+  GestureRecognizer _gestures;
   Application _application;
   RoutineRunner _routines;
   TweenManager _tweens;

@@ -7,6 +7,7 @@ target_sources(shopfront_engine PRIVATE
   engine/DurableFile.cpp
   engine/Ease.cpp
   engine/Engine.cpp
+  engine/GestureRecognizer.cpp
   engine/GridPathSearch.cpp
   engine/GroundFootprint.cpp
   engine/Input.cpp
