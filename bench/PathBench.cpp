@@ -1,6 +1,8 @@
 // Path requests on a floor the size of the largest market building.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -77,6 +79,62 @@ void BM_RequestAnsweredOnNextFrame(benchmark::State& state) {
   benchmark::DoNotOptimize(points);
 }
 BENCHMARK(BM_RequestAnsweredOnNextFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The largest building of the game with every shop at its top level, every
+// lane and the largest parking, on the routes customers take: entrance to
+// the first shop, shop to shop, last shop to each lane, lane to entrance.
+struct LargestMarket {
+  LargestMarket() {
+    engine::Scene& scene = engine.scene();
+    const glm::quat identity(1, 0, 0, 0);
+    building = scene.Instantiate("supermarket/market/market_lvl_11", glm::vec3(0.0f), identity);
+    if (!building || !scene.Instantiate("supermarket/parking_6", {0, 0, -14}, identity)) return;
+    const glm::vec3 exit = At("exit");
+    std::vector<glm::vec3> shops;
+    for (const char* id : {"FRUIT", "BAKERY", "MEAT", "FISH", "CLOTHING", "FRAGANCE", "ELECTRONICS", "SMARTPHONE",
+                           "JEWEL", "CARS", "HOUSE"}) {
+      std::string base = id;
+      for (char& c : base) c = static_cast<char>(std::tolower(c));
+      if (!scene.Instantiate("supermarket/" + base + "_6", At(id), identity)) return;
+      shops.push_back(At(id));
+    }
+    routes.push_back({exit, shops.front()});
+    for (size_t i = 1; i < shops.size(); ++i) routes.push_back({shops[i - 1], shops[i]});
+    for (int lane = 1; lane <= 5; ++lane) {
+      const std::string id = "CHECKOUT" + std::to_string(lane);
+      if (!scene.Instantiate("supermarket/checkout_3", At(id), identity)) return;
+      routes.push_back({shops.back(), At(id)});
+      routes.push_back({At(id), exit});
+    }
+    engine.pathfinding().Rescan();
+    ready = true;
+  }
+  glm::vec3 At(const std::string& name) const { return building->transform.Find(name)->position(); }
+
+  engine::ManualClock clock;
+  engine::Engine engine{engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .clock = &clock}};
+  engine::SceneObject* building = nullptr;
+  std::vector<std::pair<glm::vec3, glm::vec3>> routes;
+  bool ready = false;
+};
+
+void BM_FindPathLargestMarket(benchmark::State& state) {
+  static LargestMarket market;
+  if (!market.ready) {
+    state.SkipWithError("the market templates could not be loaded");
+    return;
+  }
+  std::vector<glm::vec3> points;
+  size_t next = 0, found = 0;
+  for (auto _ : state) {
+    const auto& route = market.routes[next++ % market.routes.size()];
+    found += market.engine.pathfinding().FindPath(route.first, route.second, points);
+    benchmark::DoNotOptimize(points.data());
+  }
+  state.counters["found"] = benchmark::Counter(static_cast<double>(found) / state.iterations());
+  state.counters["cells"] = market.engine.pathfinding().grid().width() * market.engine.pathfinding().grid().depth();
+}
+BENCHMARK(BM_FindPathLargestMarket)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_Rescan(benchmark::State& state) {
   auto& floor = Floor();
