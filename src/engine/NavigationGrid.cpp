@@ -110,14 +110,11 @@ void NavigationGrid::MeasureRuns() {
       const int at = step > 0 ? cells - 1 - n : n;
       if (!_walkable[at]) continue;
       const int next = at + step;
-      if (!_walkable[next]) {
-        runs[at] = 0;
-      } else if ((_walkable[next + side] && !_walkable[at + side]) || (_walkable[next - side] && !_walkable[at - side])) {
-        runs[at] = 1;
-      } else {
-        const int further = runs[next];
-        runs[at] = static_cast<int16_t>(further > 0 ? further + 1 : further - 1);
-      }
+      if (!_walkable[next]) continue;  // 0: blocked at once
+      const bool sideOpens = (_walkable[next + side] && !_walkable[at + side]) ||
+                             (_walkable[next - side] && !_walkable[at - side]);
+      const int further = runs[next];
+      runs[at] = static_cast<int16_t>(sideOpens ? 1 : further > 0 ? further + 1 : further - 1);
     }
   }
 }
