@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/FormatCommands.h"
 #include "app/HeadlessRunner.h"
+#ifdef SHOPFRONT_HAS_WINDOW
+#include "app/WindowedRunner.h"
+#endif
 
 namespace {
 
@@ -20,10 +24,24 @@ int RunGame(const std::vector<std::string>& arguments, const std::string& execut
     return 0;
   }
   if (options->assets.empty()) options->assets = app::DefaultAssetsFolder(executablePath);
-  if (options->dataDir.empty()) options->dataDir = app::DefaultDataFolder();
-  if (options->headless) return app::HeadlessRunner(*options).Run(std::cout, std::cerr);
+  // Checks for translators and data authors: no window, no save.
+  if (options->showAmount) {
+    return app::RunShowAmount(*options->showAmount, options->language, options->assets, std::cout, std::cerr);
+  }
+  if (options->showTime) {
+    return app::RunShowTime(*options->showTime, options->language, options->assets, std::cout, std::cerr);
+  }
+  if (options->headless) {
+    if (options->dataDir.empty()) options->dataDir = app::DefaultDataFolder();
+    return app::HeadlessRunner(*options).Run(std::cout, std::cerr);
+  }
+#ifdef SHOPFRONT_HAS_WINDOW
+  // The window asks SDL for the per-user folder unless --data-dir was given.
+  return app::RunWindowed(*options);
+#else
   std::cerr << "shopfront: this build has no window; use --headless (see --help)\n";
   return 2;
+#endif
 }
 
 }  // namespace
