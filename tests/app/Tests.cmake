@@ -1,3 +1,4 @@
 shopfront_test_suite(app
+  app/FormatCommandsTest.cpp
   app/HeadlessRunnerTest.cpp
 )
