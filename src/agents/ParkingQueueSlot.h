@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "engine/Component.h"
 
 namespace agents {
@@ -7,9 +9,12 @@ namespace agents {
 class CarMovementView;
 
 // A place where a car waits when every parking slot is taken; place 0 is
-// the front.
+// the front. Its position is its own scene position.
 class ParkingQueueSlot : public engine::Component {
  public:
+  // Its place among its siblings, until the lot numbers it.
+  void Awake() override;
+
   void Use(CarMovementView* car) {
     IsUsed = true;
     Car = car;
@@ -18,6 +23,8 @@ class ParkingQueueSlot : public engine::Component {
     IsUsed = false;
     Car = nullptr;
   }
+  glm::vec3 Position() const;
+  engine::Transform* waitPos() const { return &transform(); }
 
   bool IsUsed = false;
   int Index = 0;

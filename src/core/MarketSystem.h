@@ -60,6 +60,10 @@ class MarketSystem : public engine::Component {
     long long carsCreated = 0;
     long long customersServed = 0;
     double paidTotal = 0;
+    // Customers sent home without paying (a shop had no room).
+    long long customersUnpaid = 0;
+    // Cars and customers that made no progress for a minute.
+    long long agentsStuck = 0;
   };
   Statistics statistics;
 };

@@ -84,7 +84,7 @@ class CarTimerTest : public ::testing::Test {
 TEST_F(CarTimerTest, ProducesACarAndRestartsTheIntervalFromThatFrame) {
   market->CalculateProduct(1.0f / 60);
   ASSERT_EQ(market->_carSystemList.size(), 1u);
-  EXPECT_TRUE(market->_carSystemList[0]->created);
+  EXPECT_EQ(market->statistics.carsCreated, 1);
   EXPECT_FLOAT_EQ(market->timeToEndProduction, 4.0f);
   market->CalculateProduct(1.0f / 60);
   EXPECT_FLOAT_EQ(market->timeToEndProduction, 4.0f - 1.0f / 60);

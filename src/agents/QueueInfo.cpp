@@ -1,0 +1,26 @@
+#include "agents/QueueInfo.h"
+
+#include <algorithm>
+
+#include "agents/ParkingQueueSlot.h"
+#include "agents/ParkingVisualModel.h"
+#include "core/MarketSystem.h"
+#include "economy/MarketView.h"
+#include "engine/SceneObject.h"
+
+namespace agents {
+
+void QueueInfo::Awake() {
+  const int length = gameObject().props.value("length", 0);
+  _queueInfo.assign(static_cast<size_t>(std::max(length, 0)), false);
+}
+
+void QueueInfo::Update(float) {
+  const core::MarketSystem* market = core::MarketSystem::_instance;
+  const ParkingVisualModel* parking = market && market->_view ? market->_view->_parkingVisualModel : nullptr;
+  if (!parking) return;
+  const size_t count = std::min(_queueInfo.size(), parking->QueueSlots.size());
+  for (size_t i = 0; i < count; ++i) _queueInfo[i] = parking->QueueSlots[i]->IsUsed;
+}
+
+}  // namespace agents
