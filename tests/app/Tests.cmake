@@ -1,4 +1,10 @@
 shopfront_test_suite(app
+  app/DrawListTest.cpp
   app/FormatCommandsTest.cpp
+  app/FrameTimingsTest.cpp
   app/HeadlessRunnerTest.cpp
+  app/InputScriptTest.cpp
+  app/PngFileTest.cpp
+  app/PrimitiveMeshTest.cpp
+  app/ViewCameraTest.cpp
 )

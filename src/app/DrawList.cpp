@@ -1,0 +1,85 @@
+#include "app/DrawList.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/TextLabel.h"
+
+namespace app {
+namespace {
+
+// Looks more transparent than this are left out; nearly opaque ones count
+// as opaque, which saves blending and sorting.
+constexpr float kInvisibleAlpha = 0.01f;
+constexpr float kOpaqueAlpha = 0.99f;
+
+bool IsUnder(const engine::SceneObject& object, const engine::SceneObject* root) {
+  if (!root) return false;
+  for (const engine::Transform* t = &object.transform; t; t = t->parent()) {
+    if (&t->gameObject() == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+glm::mat4 DrawList::LookMatrix(const glm::mat4& world, const engine::Look& look) {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), look.offset);
+  if (look.rotation != glm::vec3(0.0f)) local *= glm::mat4_cast(glm::quat(glm::radians(look.rotation)));
+  return world * glm::scale(local, look.size);
+}
+
+void DrawList::Clear() {
+  for (auto* batches : {&_opaque, &_transparent, &_outline}) {
+    for (auto& list : *batches) list.clear();
+  }
+  _texts.clear();
+}
+
+size_t DrawList::solidCount() const {
+  size_t count = 0;
+  for (int i = 0; i < kSolidShapes; ++i) count += _opaque[i].size() + _transparent[i].size();
+  return count;
+}
+
+void DrawList::Collect(const engine::Scene& scene, const engine::SceneObject* highlighted) {
+  Clear();
+  for (const engine::SceneObject* object : scene.AllObjects()) {
+    if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
+    const bool isHighlighted = IsUnder(*object, highlighted);
+    const glm::mat4& world = object->transform.localToWorldMatrix();
+    for (const engine::Look& look : object->looks) Add(world, look, isHighlighted);
+    if (const auto* label = object->GetComponent<engine::TextLabel>(); label && label->enabled && !label->text.empty()) {
+      if (label->color.a > kInvisibleAlpha) {
+        _texts.push_back({label->text, object->transform.position(), label->size, label->color});
+      }
+    }
+  }
+}
+
+void DrawList::Add(const glm::mat4& world, const engine::Look& look, bool highlighted) {
+  if (look.color.a <= kInvisibleAlpha) return;
+  if (look.shape == engine::Look::Shape::Text) {
+    if (look.text.empty()) return;
+    const glm::vec3 anchor = glm::vec3(world * glm::vec4(look.offset, 1.0f));
+    // The letter height follows the object's scale along y.
+    const float scale = glm::length(glm::vec3(world[1]));
+    _texts.push_back({look.text, anchor, look.size.y * scale, look.color});
+    return;
+  }
+  const int shape = ShapeIndex(look.shape);
+  const glm::mat4 model = LookMatrix(world, look);
+  auto& target = look.color.a >= kOpaqueAlpha ? _opaque : _transparent;
+  target[shape].push_back({model, look.color});
+  if (!highlighted) return;
+  // A slightly larger copy whose back faces alone are drawn rims the solid.
+  engine::Look grown = look;
+  const glm::vec3 worldScale(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                             glm::length(glm::vec3(world[2])));
+  grown.size += 2.0f * kOutlineWidth / glm::max(worldScale, glm::vec3(1e-4f));
+  _outline[shape].push_back({LookMatrix(world, grown), glm::vec4(1.0f)});
+}
+
+}  // namespace app

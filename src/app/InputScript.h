@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/PointerSink.h"
+#include "engine/Input.h"
+
+namespace app {
+
+// Timed input for tests and screenshots (--input-script). One action a line,
+// "<seconds> <action> <arguments>", in screen pixels (origin top left);
+// blank lines and lines starting with # are ignored:
+//   0.5 tap X Y                      a short press and release
+//   1.0 drag X0 Y0 X1 Y1 SECONDS     one finger from (X0,Y0) to (X1,Y1)
+//   2.0 pinch X Y DELTA SECONDS      two fingers around (X,Y); their distance
+//                                    grows by DELTA pixels (negative: closes)
+//   2.5 wheel X Y STEPS              mouse wheel steps (positive: away)
+//   3.0 key NAME                     escape (or back), space, return, left,
+//                                    right, up, down, plus, minus
+// Times are seconds of game time since the first frame.
+struct ScriptedAction {
+  enum class Kind { Tap, Drag, Pinch, Wheel, Key };
+  Kind kind = Kind::Tap;
+  double time = 0;
+  float x = 0, y = 0;    // tap, wheel, pinch centre, drag start
+  float x1 = 0, y1 = 0;  // drag end
+  float amount = 0;      // pinch distance change, wheel steps
+  double duration = 0;   // drag, pinch
+  engine::Key key = engine::Key::Escape;
+  int line = 0;
+};
+
+class InputScript {
+ public:
+  // Parses the text; on a mistake returns none with `error` naming
+  // `sourceName`, the line and what is wrong.
+  static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName,
+                                          std::string& error);
+  static std::optional<InputScript> Load(const std::string& path, std::string& error);
+  static std::optional<engine::Key> KeyNamed(const std::string& name);
+
+  const std::vector<ScriptedAction>& actions() const { return _actions; }
+  // Time by which every action has ended.
+  double EndTime() const;
+
+ private:
+  std::vector<ScriptedAction> _actions;
+};
+
+// Plays a script into a pointer sink as game time advances: a drag or pinch
+// moves its fingers once per Advance, so the gesture code sees it the way
+// it sees a real finger.
+class InputScriptPlayer {
+ public:
+  // A tap is held this long, so it spans a frame boundary.
+  static constexpr double kTapHoldSeconds = 0.05;
+  // Distance of a pinch's fingers before they move, beyond what a closing
+  // pinch needs.
+  static constexpr float kPinchBaseSeparation = 200.0f;
+
+  explicit InputScriptPlayer(InputScript script);
+
+  // Sends everything due at `now` (seconds of game time).
+  void Advance(double now, PointerSink& sink);
+  bool Finished() const;
+
+ private:
+  enum class Phase { Waiting, Running, Done };
+  struct Track {
+    ScriptedAction action;
+    Phase phase = Phase::Waiting;
+    long long fingerA = 0, fingerB = 0;
+  };
+
+  void Step(Track& track, double now, PointerSink& sink);
+  static void Begin(Track& track, PointerSink& sink);
+  static void Move(const Track& track, double progress, PointerSink& sink);
+  static void End(const Track& track, PointerSink& sink);
+
+  std::vector<Track> _tracks;
+};
+
+}  // namespace app

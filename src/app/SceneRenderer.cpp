@@ -1,0 +1,165 @@
+#include "app/SceneRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/PrimitiveMesh.h"
+
+namespace app {
+namespace {
+
+const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uAmbient;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec4 uOverride;  // a colour that replaces the lit one when its alpha is 1
+flat out vec4 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec3 a = model[0].xyz, b = model[1].xyz, c = model[2].xyz;
+  // The cofactor matrix turns normals right under any scale; the sign
+  // keeps mirrored objects lit from the outside.
+  mat3 normalMatrix = mat3(cross(b, c), cross(c, a), cross(a, b)) * sign(dot(a, cross(b, c)));
+  vec3 n = normalize(normalMatrix * aNormal);
+  float sun = max(dot(n, uToLight), 0.0);
+  // Faces turned away from the light darken a little, so walls read apart.
+  float shade = 0.12 * max(-dot(n, uToLight), 0.0);
+  vec3 lit = aColor.rgb * (uAmbient + uLightColor * sun - vec3(shade));
+  vColor = mix(vec4(lit, aColor.a), uOverride, uOverride.a);
+  gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+constexpr GLsizei kInstanceStride = sizeof(DrawList::Instance);
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() {
+  _program = std::make_unique<GlProgram>(kVertexShader, kFragmentShader, "solid");
+  _viewProjection = _program->Uniform("uViewProjection");
+  _ambient = _program->Uniform("uAmbient");
+  _toLight = _program->Uniform("uToLight");
+  _lightColor = _program->Uniform("uLightColor");
+  _override = _program->Uniform("uOverride");
+  for (int shape = 0; shape < DrawList::kSolidShapes; ++shape) BuildMesh(shape);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& mesh : _meshes) {
+    for (auto& batch : mesh.batches) {
+      glDeleteBuffers(1, &batch.instanceBuffer);
+      glDeleteVertexArrays(1, &batch.vertexArray);
+    }
+    glDeleteBuffers(1, &mesh.vertexBuffer);
+  }
+}
+
+void SceneRenderer::BuildMesh(int shape) {
+  ShapeMesh& mesh = _meshes[static_cast<size_t>(shape)];
+  const auto vertices = PrimitiveMesh::Build(static_cast<engine::Look::Shape>(shape));
+  mesh.vertexCount = static_cast<GLsizei>(vertices.size());
+  glGenBuffers(1, &mesh.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+               GL_STATIC_DRAW);
+
+  // One vertex array per pass, so each pass streams its own instances.
+  for (auto& batch : mesh.batches) {
+    glGenVertexArrays(1, &batch.vertexArray);
+    glGenBuffers(1, &batch.instanceBuffer);
+    glBindVertexArray(batch.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glBindBuffer(GL_ARRAY_BUFFER, batch.instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column) {
+      glEnableVertexAttribArray(2 + column);
+      glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                            reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+      glVertexAttribDivisor(2 + column, 1);
+    }
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                          reinterpret_cast<const void*>(offsetof(DrawList::Instance, color)));
+    glVertexAttribDivisor(6, 1);
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::Draw(const DrawList& list, const ViewCamera& camera, const Lighting& lighting) {
+  const glm::mat4 viewProjection = camera.ViewProjection();
+  _program->Use();
+  glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(_ambient, 1, glm::value_ptr(lighting.ambient));
+  glUniform3fv(_toLight, 1, glm::value_ptr(lighting.toLight));
+  glUniform3fv(_lightColor, 1, glm::value_ptr(lighting.lightColor));
+
+  // Which way round a front face winds on screen depends on whether the
+  // camera's matrices mirror the world.
+  const bool mirrors = glm::determinant(glm::mat3(viewProjection)) > 0;
+  glFrontFace(mirrors ? GL_CW : GL_CCW);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+
+  glUniform4f(_override, 0, 0, 0, 0);
+  glCullFace(GL_BACK);
+  DrawBatches(list.opaque(), kOpaque);
+
+  // The grown copies show only their inner (back) faces: a rim around the solid.
+  glUniform4fv(_override, 1, glm::value_ptr(outlineColor));
+  glCullFace(GL_FRONT);
+  DrawBatches(list.outline(), kOutline);
+
+  glUniform4f(_override, 0, 0, 0, 0);
+  glCullFace(GL_BACK);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawBatches(list.transparent(), kTransparent);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawBatches(const DrawList::Batches& batches, Pass pass) {
+  for (int shape = 0; shape < DrawList::kSolidShapes; ++shape) {
+    const auto& instances = batches[static_cast<size_t>(shape)];
+    if (instances.empty()) continue;
+    ShapeMesh& mesh = _meshes[static_cast<size_t>(shape)];
+    Batch& batch = mesh.batches[pass];
+    glBindBuffer(GL_ARRAY_BUFFER, batch.instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(DrawList::Instance));
+    if (instances.size() > batch.capacity) {
+      // Grow with room to spare, so a growing market rarely reallocates.
+      batch.capacity = instances.size() * 3 / 2 + 64;
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.capacity * sizeof(DrawList::Instance)), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+    glBindVertexArray(batch.vertexArray);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh.vertexCount, static_cast<GLsizei>(instances.size()));
+  }
+}
+
+}  // namespace app

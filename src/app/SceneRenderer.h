@@ -1,0 +1,59 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "app/DrawList.h"
+#include "app/GlProgram.h"
+#include "app/ViewCamera.h"
+
+namespace app {
+
+// Draws a frame's solids with OpenGL ES 3: one unit mesh per shape, built
+// once, drawn instanced with a per-instance matrix and colour, flat shaded
+// by one directional light plus the scene's ambient. Needs a current GL
+// context for its whole life.
+class SceneRenderer {
+ public:
+  struct Lighting {
+    glm::vec3 ambient{0.85f};
+    // Towards the light; from above, a little from the left and the front.
+    glm::vec3 toLight = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.55f));
+    glm::vec3 lightColor{0.32f};
+  };
+
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void Draw(const DrawList& list, const ViewCamera& camera, const Lighting& lighting);
+
+  // Colour of the rim around the highlighted building.
+  glm::vec4 outlineColor{1.0f, 0.93f, 0.25f, 1.0f};
+
+ private:
+  enum Pass { kOpaque, kTransparent, kOutline, kPassCount };
+  struct Batch {
+    GLuint vertexArray = 0;
+    GLuint instanceBuffer = 0;
+    size_t capacity = 0;  // instances the buffer holds
+  };
+  struct ShapeMesh {
+    GLuint vertexBuffer = 0;
+    GLsizei vertexCount = 0;
+    std::array<Batch, kPassCount> batches;
+  };
+
+  void BuildMesh(int shape);
+  void DrawBatches(const DrawList::Batches& batches, Pass pass);
+
+  std::unique_ptr<GlProgram> _program;
+  GLint _viewProjection = -1, _ambient = -1, _toLight = -1, _lightColor = -1, _override = -1;
+  std::array<ShapeMesh, DrawList::kSolidShapes> _meshes;
+};
+
+}  // namespace app

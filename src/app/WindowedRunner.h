@@ -1,0 +1,70 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/AppOptions.h"
+#include "app/DrawList.h"
+#include "app/FrameTimings.h"
+#include "app/InputScript.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class GameWindow;
+class SceneRenderer;
+class TextRenderer;
+class Hud;
+
+// Runs the game in a window: SDL events and the input script in, one
+// simulation step, one drawn frame, at the game's target frame rate.
+// Automated runs (--frames, --input-script, --screenshot, --bench-frames)
+// step the game by the fixed --dt and do not wait for the display, so they
+// replay the same way on any machine; they print a one-line JSON summary as
+// the last line of standard output.
+class WindowedRunner {
+ public:
+  // Frames drawn before a timing run starts measuring (shader and texture
+  // set-up, first allocations).
+  static constexpr int kBenchWarmupFrames = 30;
+  // A measured step never exceeds this, so a stall does not jump the game.
+  static constexpr double kLongestStep = 0.1;
+
+  explicit WindowedRunner(AppOptions options);
+  ~WindowedRunner();
+
+  // Exit status: 0 on success, 2 for a broken input script, 3 for broken
+  // game data, 4 when no window can be opened, 1 for a renderer failure.
+  int Run(std::ostream& out, std::ostream& err);
+
+  bool automated() const;
+
+ private:
+  int Loop(engine::Engine& engine, std::ostream& err);
+  void DrawFrame(engine::Engine& engine, double framesPerSecond);
+  bool WriteScreenshot(engine::Engine& engine, std::ostream& err);
+  nlohmann::ordered_json Summary(engine::Engine& engine) const;
+  std::optional<unsigned long long> FrameLimit() const;
+
+  AppOptions _options;
+  std::optional<InputScriptPlayer> _script;
+  std::unique_ptr<GameWindow> _window;
+  std::unique_ptr<SceneRenderer> _renderer;
+  std::unique_ptr<TextRenderer> _text;
+  std::unique_ptr<Hud> _hud;
+  DrawList _drawList;
+  FrameTimings _timings;
+  unsigned long long _frames = 0;
+  unsigned long long _pointerEvents = 0;
+  double _fps = 0;
+};
+
+// The windowed game, as main() starts it.
+int RunWindowed(const AppOptions& options);
+
+}  // namespace app

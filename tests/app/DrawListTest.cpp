@@ -1,0 +1,125 @@
+#include "app/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Engine.h"
+#include "engine/ManualClock.h"
+#include "engine/TextLabel.h"
+
+namespace {
+
+using app::DrawList;
+using engine::Look;
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  engine::Look Solid(Look::Shape shape, glm::vec4 color = glm::vec4(1)) {
+    Look look;
+    look.shape = shape;
+    look.color = color;
+    return look;
+  }
+
+  engine::ManualClock clock;
+  engine::Engine engine{engine::EngineConfig{.clock = &clock}};
+  engine::Scene& scene = engine.scene();
+  DrawList list;
+};
+
+TEST_F(DrawListTest, GroupsLooksByShapeAndSkipsWhatIsHidden) {
+  auto& shop = scene.CreateObject("shop");
+  shop.looks = {Solid(Look::Shape::Box), Solid(Look::Shape::Cylinder), Solid(Look::Shape::Box)};
+  auto& hiddenParent = scene.CreateObject("hidden");
+  hiddenParent.SetActive(false);
+  scene.CreateObject("child", &hiddenParent.transform).looks = {Solid(Look::Shape::Sphere)};
+  auto& gone = scene.CreateObject("gone");
+  gone.looks = {Solid(Look::Shape::Cone)};
+  scene.Destroy(&gone);  // still listed until the frame ends
+  scene.CreateObject("ghost").looks = {Solid(Look::Shape::Plane, {1, 1, 1, 0})};
+
+  list.Collect(scene, nullptr);
+  EXPECT_EQ(list.opaque()[DrawList::ShapeIndex(Look::Shape::Box)].size(), 2u);
+  EXPECT_EQ(list.opaque()[DrawList::ShapeIndex(Look::Shape::Cylinder)].size(), 1u);
+  EXPECT_TRUE(list.opaque()[DrawList::ShapeIndex(Look::Shape::Sphere)].empty()) << "inactive parent";
+  EXPECT_TRUE(list.opaque()[DrawList::ShapeIndex(Look::Shape::Cone)].empty()) << "destroyed";
+  EXPECT_EQ(list.solidCount(), 3u) << "a fully transparent look is not drawn";
+}
+
+TEST_F(DrawListTest, ALookSitsAtItsOffsetWithItsSizeInTheObjectsFrame) {
+  auto& parent = scene.CreateObject("parent");
+  parent.transform.SetPosition({10, 0, 0});
+  parent.transform.SetEulerAngles({0, 90, 0});
+  auto& child = scene.CreateObject("child", &parent.transform);
+  child.transform.SetLocalScale(glm::vec3(2));
+  Look look = Solid(Look::Shape::Box);
+  look.size = {1, 2, 3};
+  look.offset = {0, 1, 0};
+  child.looks = {look};
+
+  list.Collect(scene, nullptr);
+  const glm::mat4 model = list.opaque()[0].at(0).model;
+  // Centre: the offset scaled by the child's scale, on top of the parent.
+  const glm::vec3 centre = glm::vec3(model * glm::vec4(0, 0, 0, 1));
+  EXPECT_NEAR(centre.x, 10, 1e-4);
+  EXPECT_NEAR(centre.y, 2, 1e-4);
+  // The unit cube's x edge becomes the look's width times the child's scale,
+  // turned by the parent's quarter turn onto the world's z axis.
+  const glm::vec3 xEdge = glm::vec3(model * glm::vec4(1, 0, 0, 0));
+  EXPECT_NEAR(std::abs(xEdge.z), 2, 1e-4);
+  EXPECT_NEAR(xEdge.x, 0, 1e-4);
+  EXPECT_NEAR(glm::length(glm::vec3(model * glm::vec4(0, 0, 1, 0))), 6, 1e-4);
+}
+
+TEST_F(DrawListTest, SeeThroughLooksAreDrawnApart) {
+  scene.CreateObject("glass").looks = {Solid(Look::Shape::Box, {1, 1, 1, 0.5f}),
+                                       Solid(Look::Shape::Box, {1, 0, 0, 1})};
+  list.Collect(scene, nullptr);
+  EXPECT_EQ(list.opaque()[0].size(), 1u);
+  ASSERT_EQ(list.transparent()[0].size(), 1u);
+  EXPECT_FLOAT_EQ(list.transparent()[0][0].color.a, 0.5f);
+}
+
+TEST_F(DrawListTest, OnlyTheHighlightedBuildingAndItsPartsGetAnOutline) {
+  auto& shop = scene.CreateObject("shop");
+  shop.looks = {Solid(Look::Shape::Box)};
+  scene.CreateObject("counter", &shop.transform).looks = {Solid(Look::Shape::Cylinder)};
+  scene.CreateObject("other").looks = {Solid(Look::Shape::Box)};
+
+  list.Collect(scene, &shop);
+  EXPECT_EQ(list.outline()[DrawList::ShapeIndex(Look::Shape::Box)].size(), 1u);
+  EXPECT_EQ(list.outline()[DrawList::ShapeIndex(Look::Shape::Cylinder)].size(), 1u);
+  // The outline is the same solid grown by the rim on every side.
+  const glm::mat4 grown = list.outline()[0][0].model;
+  EXPECT_NEAR(glm::length(glm::vec3(grown[0])), 1 + 2 * DrawList::kOutlineWidth, 1e-4);
+
+  list.Collect(scene, nullptr);
+  EXPECT_TRUE(list.outline()[0].empty());
+}
+
+TEST_F(DrawListTest, TextLooksAndLabelsBecomeWorldTexts) {
+  auto& sign = scene.CreateObject("sign");
+  sign.transform.SetPosition({1, 2, 3});
+  Look text = Solid(Look::Shape::Text);
+  text.text = "7/12";
+  text.size = {1, 0.8f, 1};
+  text.offset = {0, 1, 0};
+  sign.looks = {text};
+  auto& money = scene.CreateObject("money");
+  auto& label = money.AddComponent<engine::TextLabel>("+12");
+  label.size = 0.6f;
+  auto& faded = scene.CreateObject("faded");
+  faded.AddComponent<engine::TextLabel>("+1").color.a = 0;
+
+  list.Collect(scene, nullptr);
+  ASSERT_EQ(list.texts().size(), 2u);
+  EXPECT_EQ(list.texts()[0].text, "7/12");
+  EXPECT_FLOAT_EQ(list.texts()[0].position.y, 3);
+  EXPECT_FLOAT_EQ(list.texts()[0].height, 0.8f);
+  EXPECT_EQ(list.texts()[1].text, "+12");
+  EXPECT_FLOAT_EQ(list.texts()[1].height, 0.6f);
+  EXPECT_EQ(list.solidCount(), 0u);
+}
+
+}  // namespace
