@@ -3,4 +3,5 @@ shopfront_test_suite(format
   format/TimeFormatTest.cpp
   format/TextFormatTest.cpp
   format/LocalizationKeysTest.cpp
+  format/NumberExtensionsTest.cpp
 )
