@@ -17,8 +17,9 @@ class DoubleExtensions {
   // player's language ("1 234 567.89").
   static std::string ToSpaceSeparated(double value, std::string_view format = "#,0.00");
 
-  // The player's culture, taken from the device once and kept for the
-  // process.
+  // The device's culture, taken once and kept for the process. Game code
+  // passes engine.culture() instead, which follows a language the player
+  // chose.
   static const engine::CultureInfo& PlayerCulture();
   // The invariant number format with " " as the group separator.
   static const engine::CultureInfo& SpaceSeparatedFormat();
