@@ -10,4 +10,7 @@ shopfront_test_suite(engine
   engine/ObjectPoolTest.cpp
   engine/CultureInfoTest.cpp
   engine/LocalizationTest.cpp
+  engine/CameraTest.cpp
+  engine/RaycastTest.cpp
+  engine/GestureRecognizerTest.cpp
 )
