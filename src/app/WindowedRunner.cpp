@@ -12,6 +12,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Hud.h"
 #include "app/PngFile.h"
+#include "app/SceneReport.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlEventRouter.h"
 #include "app/TextRenderer.h"
@@ -21,6 +22,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
+#include "input/SelectSystem.h"
 
 namespace app {
 namespace {
@@ -164,6 +166,7 @@ int WindowedRunner::Loop(engine::Engine& engine, std::ostream& err) {
     const double step = fixedStep ? _options.dt : std::clamp(measured, 0.0, kLongestStep);
     engine.Tick(static_cast<float>(step));
     const Clock::time_point simulated = Clock::now();
+    if (_frames == 0) _cameraStart = SceneReport::CameraPosition(engine.scene());
     if (engine.application().quitRequested()) break;
 
     DrawFrame(engine, _fps);
@@ -198,7 +201,8 @@ void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
-  _drawList.Collect(engine.scene(), nullptr);
+  const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());
+  _drawList.Collect(engine.scene(), select ? select->selectedObject() : nullptr);
   SceneRenderer::Lighting lighting;
   lighting.ambient = engine.scene().ambientLight;
   _renderer->Draw(_drawList, camera, lighting);
@@ -241,6 +245,10 @@ nlohmann::ordered_json WindowedRunner::Summary(engine::Engine& engine) const {
   summary["window"] = {size.x, size.y};
   summary["pointer_events"] = _pointerEvents;
   summary["drawn_solids"] = _drawList.solidCount();
+  if (_cameraStart) summary["camera_start"] = {_cameraStart->x, _cameraStart->y, _cameraStart->z};
+  summary["camera"] = SceneReport::Camera(engine.scene());
+  summary["selected"] = SceneReport::Selection(engine.scene());
+  summary["tap_targets"] = SceneReport::TapTargets(engine.scene());
   if (!_options.screenshot.empty()) summary["screenshot"] = _options.screenshot;
   if (_options.benchFrames) summary["timings"] = _timings.Report();
   return summary;

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -62,6 +63,7 @@ class WindowedRunner {
   unsigned long long _frames = 0;
   unsigned long long _pointerEvents = 0;
   double _fps = 0;
+  std::optional<glm::vec3> _cameraStart;  // after the first frame
 };
 
 // The windowed game, as main() starts it.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+// What automated runs print about the camera and the selection, read from
+// the scene's own objects, so tests check the game's state rather than
+// what the window believes it sent. Screen points use the window's
+// convention: pixels, origin at the top left.
+class SceneReport {
+ public:
+  // Bounds checks allow this much rounding, in world units.
+  static constexpr float kBoundsTolerance = 1e-3f;
+
+  // The main camera's position, or none without one.
+  static std::optional<glm::vec3> CameraPosition(const engine::Scene& scene);
+
+  // {"position", "orthographic_size", "zoom_factor", "bounds": {"min", "max"},
+  //  "within_bounds"}; null without a main camera. Zoom and bounds appear
+  // when the camera has its zoom and panning controllers.
+  static nlohmann::ordered_json Camera(const engine::Scene& scene);
+
+  // {"zone", "object"} of the building last selected; null when none.
+  static nlohmann::ordered_json Selection(const engine::Scene& scene);
+
+  // Buildings a tap at their listed point would select now:
+  // [{"zone", "object", "screen": [x, y]}], in the order of the scene.
+  static nlohmann::ordered_json TapTargets(const engine::Scene& scene);
+};
+
+}  // namespace app
