@@ -48,6 +48,7 @@ void GamePlaySytem::Init() {
   // themselves when their systems exist.
   _dataObject.LoadData(engine().resources(), modelIDList, _generatorStaticModels);
   RefreshResearchData();
+  _saveSystem.Init(engine().application().persistentDataPath());
   if (marketSystem) marketSystem->Init();
   engine().routines().Start(PlayEvolutionAnimation(), &gameObject());
 }
@@ -75,7 +76,7 @@ void GamePlaySytem::OnApplicationPause(bool paused) {
   if (paused) Save();
 }
 
-void GamePlaySytem::Save() { engine::Log::Debug("save requested"); }
+void GamePlaySytem::Save() { _saveSystem.Save(); }
 
 void GamePlaySytem::ApplyResearch(const ResearchSetting& research) {
   engine().settings().SetInt(research.key, 1);

@@ -9,6 +9,7 @@
 #include "core/DataJsonSystem.h"
 #include "core/GeneratorStaticModel.h"
 #include "core/InsertionOrderedMap.h"
+#include "core/SaveSystem.h"
 #include "core/ServerTimeController.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -16,7 +17,6 @@
 namespace core {
 
 class MarketSystem;
-class SaveSystem;
 struct ResearchSetting;
 
 // The game root: starts every system in a fixed order, drives the per-frame
@@ -65,6 +65,7 @@ class GamePlaySytem : public engine::Component {
   DataJsonSystem _dataObject;
   DataJsonSystem::Catalogue _generatorStaticModels;
   std::unique_ptr<ServerTimeController> _serverTimer;
+  SaveSystem _saveSystem;
 
   float _multiSpeedClient = 0;
   float _multiSpeedCheckout = 0;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/DataJsonSystem.h"
+#include "core/JsonSystem.h"
+#include "core/SaveModel.h"
+
+namespace economy {
+class MarketView;
+}
+
+namespace core {
+
+// Saves the live market state to the save file and reads it back at
+// start-up. The file is "SaveSave.bytes" in the persistent data folder;
+// each save keeps the previous one beside it as "SaveSave.bytes.bak". A
+// file that cannot be read is never overwritten: it is kept aside under a
+// new name, the backup is loaded when it is good, else a new game starts.
+class SaveSystem {
+ public:
+  // What start-up found wrong with the save on disk, for the UI to tell.
+  struct LoadProblem {
+    std::string damagedFile;
+    std::string keptAs;  // empty when it could not be moved
+    std::string reason;
+    bool backupLoaded = false;
+    std::string message;  // the error line that was logged
+  };
+
+  // `persistentDataPath` empty: nothing is kept on disk.
+  void Init(std::string persistentDataPath);
+  bool IsInitialized() const { return _jsonSystem != nullptr; }
+
+  // Saves the live state, once the market has been loaded. False when
+  // nothing was written.
+  bool Save();
+  bool Save(const SaveModel& model);
+
+  bool IsLocalSaveAvailable() const;
+  // The saved state, or none for a new game. Recovers from a damaged file
+  // (see the class comment); needs the catalogue to check the zones.
+  std::optional<SaveModel> LoadLocalSave(const DataJsonSystem::Catalogue& catalogue);
+  // The saved state, or the initial state of a new game.
+  SaveModel LoadMarketView(const DataJsonSystem::Catalogue& catalogue);
+  // Removes the save and its backup.
+  void DeleteData();
+
+  // folder + "/Save" + name + ".bytes".
+  static std::string GetPath(const std::string& folder, const std::string& name);
+  std::string SavePath() const { return GetPath(_folder, "Save"); }
+  std::string BackupPath() const { return SavePath() + ".bak"; }
+
+  // The save model of the live market at clock time `timestamp`.
+  static SaveModel GetSaveModel(const economy::MarketView& view, int timestamp);
+
+  // Set when start-up found the save damaged.
+  const std::optional<LoadProblem>& loadProblem() const { return _loadProblem; }
+
+  SaveModel lastSaveModel;
+
+ private:
+  enum class FileState { Missing, Good, Bad };
+  struct ReadOutcome {
+    FileState state = FileState::Missing;
+    SaveModel model;
+    std::string reason;
+  };
+  ReadOutcome ReadSaveFile(const std::string& path, const DataJsonSystem::Catalogue& catalogue) const;
+  static std::string KeepAside(const std::string& path);
+  bool SaveInDevice(const std::string& text);
+
+  std::unique_ptr<JsonSystem> _jsonSystem;
+  std::string _folder;
+  std::optional<LoadProblem> _loadProblem;
+};
+
+}  // namespace core
