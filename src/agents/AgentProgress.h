@@ -15,8 +15,8 @@ class AgentProgress {
   // Called once a frame with the agent's position and state; true on the
   // one frame on which the agent becomes stuck.
   bool Observe(double now, const glm::vec3& position, int state);
-  // Progress made by what the agent waits for.
-  void Touch(double now) { _lastProgress = now; }
+  // Progress made at `when` by what the agent waits for.
+  void Touch(double when) { _lastProgress = when > _lastProgress ? when : _lastProgress; }
   double lastProgress() const { return _lastProgress; }
   bool reported() const { return _reported; }
 

@@ -1,11 +1,13 @@
 # Sources of src/agents, listed one a line.
 target_sources(shopfront_game PRIVATE
+  agents/AgentComponents.cpp
   agents/AgentProgress.cpp
   agents/CarController.cpp
   agents/CarMovementView.cpp
   agents/MarketAccess.cpp
   agents/MarketVisualFeedbackSystem.cpp
   agents/MarketVisualModel.cpp
+  agents/MoneyFeedback.cpp
   agents/ParkingController.cpp
   agents/ParkingLane.cpp
   agents/ParkingLaneWalkway.cpp
@@ -15,5 +17,6 @@ target_sources(shopfront_game PRIVATE
   agents/PeopleController.cpp
   agents/PeopleView.cpp
   agents/QueueInfo.cpp
+  agents/SceneObjectPool.cpp
   agents/SplineMovable.cpp
 )

@@ -54,7 +54,9 @@ nlohmann::ordered_json HeadlessRunner::Summary(engine::Engine& engine, double se
   if (market) {
     summary["cars_created"] = market->statistics.carsCreated;
     summary["customers_served"] = market->statistics.customersServed;
+    summary["customers_unpaid"] = market->statistics.customersUnpaid;
     summary["paid_total"] = market->statistics.paidTotal;
+    summary["agents_stuck"] = market->statistics.agentsStuck;
   }
   return summary;
 }

@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "agents/AgentComponents.h"
 #include "agents/MarketVisualFeedbackSystem.h"
 #include "core/ContentError.h"
 #include "core/GamePlaySytem.h"
 #include "core/MarketSystem.h"
+#include "economy/EmployeeController.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
+#include "engine/ParticleEffect.h"
 #include "engine/TemplateNode.h"
+#include "input/InputRig.h"
 
 namespace core {
 namespace {
@@ -82,7 +86,18 @@ SceneData ReadSceneData(engine::Engine& engine) {
 }  // namespace
 
 void GameScene::RegisterComponents(engine::Engine& engine) {
-  (void)engine;  // each subsystem adds the roles of its templates here
+  // Each subsystem adds the roles of its templates here.
+  engine::ComponentRegistry& registry = engine.components();
+  agents::AgentComponents::Register(registry);
+  input::InputRig::RegisterComponents(registry);
+  registry.Register("EmployeeController", [](engine::SceneObject& object) {
+    if (!object.GetComponent<economy::EmployeeController>()) object.AddComponent<economy::EmployeeController>();
+  });
+  registry.Register("ParticleEffect", [](engine::SceneObject& object) {
+    if (!object.GetComponent<engine::ParticleEffect>()) {
+      object.AddComponent<engine::ParticleEffect>(object.props.value("effect", std::string()));
+    }
+  });
 }
 
 GamePlaySytem& GameScene::Load(engine::Engine& engine) {
@@ -112,12 +127,17 @@ GamePlaySytem& GameScene::Load(engine::Engine& engine) {
   marketView.marketPosition = &marketPosition.transform;
   marketView.parkingPosition = &parkingPosition.transform;
 
+  // The camera exists before the start-up so that everything started finds it.
+  const input::InputRig inputRig =
+      input::InputRig::Build(scene, data.Object("Camera"), engine.resources().PathForText(kSceneResource));
+
   engine::SceneObject& rootObject = scene.CreateObject("GamePlaySytem");
   auto& root = rootObject.AddComponent<GamePlaySytem>();
   root.stageRoot = &stage.transform;
   root.marketSystem = &marketSystem;
   root.modelIDList = data.TextList(data.Object("GamePlaySytem"), "GamePlaySytem", "modelIDList");
   root.StartUp();
+  inputRig.UseBounds(marketView.cameraBound1, marketView.cameraBound2);
   return root;
 }
 
