@@ -2,6 +2,7 @@
 target_sources(shopfront_game PRIVATE
   input/CameraMovementController.cpp
   input/CameraZoomController.cpp
+  input/InputRig.cpp
   input/MathUtil.cpp
   input/NativeBackButtonController.cpp
   input/SelectController.cpp
