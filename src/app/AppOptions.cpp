@@ -90,8 +90,18 @@ Starts the game in a window. Options:
   --lang CODE           language of the texts (default: the system's)
   --frames N            window: stop after N frames
   --screenshot FILE     window: save the last frame as a PNG
-  --input-script FILE   window: timed taps, drags, pinches and keys
-  --bench-frames N      window: time N frames and report the median and 99th percentile
+  --input-script FILE   window: timed input, one action a line, in pixels from
+                        the top left, times in game seconds (docs/window.md):
+                          0.5 tap X Y
+                          1.0 drag X0 Y0 X1 Y1 SECONDS
+                          2.0 pinch X Y DELTA SECONDS   (DELTA < 0: fingers close)
+                          2.5 wheel X Y STEPS
+                          3.0 key escape|back|space|return|left|right|up|down|plus|minus
+  --bench-frames N      window: time N frames (after 30 warm-up frames) and report
+                        the median and 99th percentile of simulation, drawing, total
+                        With --frames, --screenshot, --input-script or --bench-frames
+                        the window steps the game by --dt, does not wait for the
+                        display and prints a one-line JSON summary at the end.
   --width W, --height H window size in pixels (default 540 x 960)
   --show-amount VALUE   print how an amount shows in every number form, then exit
   --show-time SECONDS   print how a duration shows in every time form, then exit

@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "app/EffectSprites.h"
+#include "engine/ParticleEffect.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
@@ -32,7 +34,7 @@ glm::mat4 DrawList::LookMatrix(const glm::mat4& world, const engine::Look& look)
 }
 
 void DrawList::Clear() {
-  for (auto* batches : {&_opaque, &_transparent, &_outline}) {
+  for (auto* batches : {&_opaque, &_transparent, &_highlighted, &_outline}) {
     for (auto& list : *batches) list.clear();
   }
   _texts.clear();
@@ -44,7 +46,7 @@ size_t DrawList::solidCount() const {
   return count;
 }
 
-void DrawList::Collect(const engine::Scene& scene, const engine::SceneObject* highlighted) {
+void DrawList::Collect(const engine::Scene& scene, const engine::SceneObject* highlighted, double time) {
   Clear();
   for (const engine::SceneObject* object : scene.AllObjects()) {
     if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
@@ -56,6 +58,31 @@ void DrawList::Collect(const engine::Scene& scene, const engine::SceneObject* hi
         _texts.push_back({label->text, object->transform.position(), label->size, label->color});
       }
     }
+    AddEffects(*object, time);
+  }
+  ForgetStoppedEffects();
+}
+
+void DrawList::AddEffects(const engine::SceneObject& object, double time) {
+  const auto* effect = object.GetComponent<engine::ParticleEffect>();
+  if (!effect || !effect->enabled || !effect->playing) return;
+  auto [it, isNew] = _effectStarts.try_emplace(object.id(), EffectStart{effect->playCount, time, true});
+  EffectStart& start = it->second;
+  if (!isNew && start.playCount != effect->playCount) start = {effect->playCount, time, true};
+  start.seen = true;
+  const double age = time - start.time;
+  if (!EffectSprites::Loops(effect->effect) && age > EffectSprites::kOneShotSeconds) return;
+  EffectSprites::Emit(effect->effect, age, object.transform.position(), _opaque, _transparent);
+}
+
+void DrawList::ForgetStoppedEffects() {
+  for (auto it = _effectStarts.begin(); it != _effectStarts.end();) {
+    if (!it->second.seen) {
+      it = _effectStarts.erase(it);
+      continue;
+    }
+    it->second.seen = false;
+    ++it;
   }
 }
 
@@ -74,7 +101,9 @@ void DrawList::Add(const glm::mat4& world, const engine::Look& look, bool highli
   auto& target = look.color.a >= kOpaqueAlpha ? _opaque : _transparent;
   target[shape].push_back({model, look.color});
   if (!highlighted) return;
-  // A slightly larger copy whose back faces alone are drawn rims the solid.
+  // Slightly larger copies drawn only outside the building's own outline
+  // rim it.
+  _highlighted[shape].push_back({model, look.color});
   engine::Look grown = look;
   const glm::vec3 worldScale(glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
                              glm::length(glm::vec3(world[2])));

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Look.h"
@@ -36,13 +38,17 @@ class DrawList {
   };
   using Batches = std::array<std::vector<Instance>, kSolidShapes>;
 
-  // Gathers the looks (and text labels) of every live object that is
-  // active in the hierarchy. Looks under `highlighted` also get an outline.
-  void Collect(const engine::Scene& scene, const engine::SceneObject* highlighted);
+  // Gathers the looks, text labels and playing particle effects of every
+  // live object that is active in the hierarchy. Looks under `highlighted`
+  // also get an outline. `time` (seconds, never going back) animates the
+  // effects.
+  void Collect(const engine::Scene& scene, const engine::SceneObject* highlighted, double time = 0);
   void Clear();
 
   const Batches& opaque() const { return _opaque; }
   const Batches& transparent() const { return _transparent; }
+  // The highlighted building's solids as drawn, and grown by the rim.
+  const Batches& highlighted() const { return _highlighted; }
   const Batches& outline() const { return _outline; }
   const std::vector<Text>& texts() const { return _texts; }
   size_t solidCount() const;
@@ -54,8 +60,19 @@ class DrawList {
 
  private:
   void Add(const glm::mat4& world, const engine::Look& look, bool highlighted);
+  void AddEffects(const engine::SceneObject& object, double time);
+  void ForgetStoppedEffects();
 
-  Batches _opaque, _transparent, _outline;
+  // When each playing effect (by its object) started, to animate it and to
+  // end one-shots; a new play (a higher play count) restarts it.
+  struct EffectStart {
+    int playCount = 0;
+    double time = 0;
+    bool seen = false;
+  };
+  std::unordered_map<uint64_t, EffectStart> _effectStarts;
+
+  Batches _opaque, _transparent, _highlighted, _outline;
   std::vector<Text> _texts;
 };
 

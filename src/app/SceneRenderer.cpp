@@ -126,20 +126,40 @@ void SceneRenderer::Draw(const DrawList& list, const ViewCamera& camera, const L
   glCullFace(GL_BACK);
   DrawBatches(list.opaque(), kOpaque);
 
-  // The grown copies show only their inner (back) faces: a rim around the solid.
-  glUniform4fv(_override, 1, glm::value_ptr(outlineColor));
-  glCullFace(GL_FRONT);
-  DrawBatches(list.outline(), kOutline);
-
-  glUniform4f(_override, 0, 0, 0, 0);
-  glCullFace(GL_BACK);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawBatches(list.transparent(), kTransparent);
-  glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  DrawOutline(list);
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawOutline(const DrawList& list) {
+  bool any = false;
+  for (const auto& instances : list.outline()) any = any || !instances.empty();
+  if (!any) return;
+  // The building's own shape marks the stencil; its grown copy is then
+  // drawn only outside that mark, a rim around the whole silhouette that
+  // stays visible whatever stands in front.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_STENCIL_TEST);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilFunc(GL_ALWAYS, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  DrawBatches(list.highlighted(), kHighlighted);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glUniform4fv(_override, 1, glm::value_ptr(outlineColor));
+  DrawBatches(list.outline(), kOutline);
+  glUniform4f(_override, 0, 0, 0, 0);
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawBatches(const DrawList::Batches& batches, Pass pass) {

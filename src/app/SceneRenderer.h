@@ -14,8 +14,9 @@ namespace app {
 
 // Draws a frame's solids with OpenGL ES 3: one unit mesh per shape, built
 // once, drawn instanced with a per-instance matrix and colour, flat shaded
-// by one directional light plus the scene's ambient. Needs a current GL
-// context for its whole life.
+// by one directional light plus the scene's ambient; the highlighted
+// building gets a rim (needs a stencil buffer). Needs a current GL context
+// for its whole life.
 class SceneRenderer {
  public:
   struct Lighting {
@@ -36,7 +37,7 @@ class SceneRenderer {
   glm::vec4 outlineColor{1.0f, 0.93f, 0.25f, 1.0f};
 
  private:
-  enum Pass { kOpaque, kTransparent, kOutline, kPassCount };
+  enum Pass { kOpaque, kTransparent, kHighlighted, kOutline, kPassCount };
   struct Batch {
     GLuint vertexArray = 0;
     GLuint instanceBuffer = 0;
@@ -50,6 +51,7 @@ class SceneRenderer {
 
   void BuildMesh(int shape);
   void DrawBatches(const DrawList::Batches& batches, Pass pass);
+  void DrawOutline(const DrawList& list);
 
   std::unique_ptr<GlProgram> _program;
   GLint _viewProjection = -1, _ambient = -1, _toLight = -1, _lightColor = -1, _override = -1;

@@ -202,7 +202,7 @@ void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
   const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());
-  _drawList.Collect(engine.scene(), select ? select->selectedObject() : nullptr);
+  _drawList.Collect(engine.scene(), select ? select->selectedObject() : nullptr, engine.time());
   SceneRenderer::Lighting lighting;
   lighting.ambient = engine.scene().ambientLight;
   _renderer->Draw(_drawList, camera, lighting);

@@ -1,4 +1,5 @@
 #include "app/DrawList.h"
+#include "app/EffectSprites.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ManualClock.h"
+#include "engine/ParticleEffect.h"
 #include "engine/TextLabel.h"
 
 namespace {
@@ -90,7 +92,10 @@ TEST_F(DrawListTest, OnlyTheHighlightedBuildingAndItsPartsGetAnOutline) {
   list.Collect(scene, &shop);
   EXPECT_EQ(list.outline()[DrawList::ShapeIndex(Look::Shape::Box)].size(), 1u);
   EXPECT_EQ(list.outline()[DrawList::ShapeIndex(Look::Shape::Cylinder)].size(), 1u);
-  // The outline is the same solid grown by the rim on every side.
+  // The stencil mark is the solid as drawn; the outline the same solid
+  // grown by the rim on every side.
+  ASSERT_EQ(list.highlighted()[0].size(), 1u);
+  EXPECT_EQ(list.highlighted()[0][0].model, list.opaque()[0][0].model);
   const glm::mat4 grown = list.outline()[0][0].model;
   EXPECT_NEAR(glm::length(glm::vec3(grown[0])), 1 + 2 * DrawList::kOutlineWidth, 1e-4);
 
@@ -120,6 +125,35 @@ TEST_F(DrawListTest, TextLooksAndLabelsBecomeWorldTexts) {
   EXPECT_EQ(list.texts()[1].text, "+12");
   EXPECT_FLOAT_EQ(list.texts()[1].height, 0.6f);
   EXPECT_EQ(list.solidCount(), 0u);
+}
+
+TEST_F(DrawListTest, AOneShotEffectShowsOncePerPlayAndALoopWhileItPlays) {
+  auto& customer = scene.CreateObject("customer");
+  auto& pay = scene.CreateObject("FX_Pay", &customer.transform).AddComponent<engine::ParticleEffect>("pay");
+  auto& booster = scene.CreateObject("FX_Booster").AddComponent<engine::ParticleEffect>("booster");
+  const auto shown = [&](double time) {
+    list.Collect(scene, nullptr, time);
+    return list.solidCount();
+  };
+
+  EXPECT_EQ(shown(0), 0u) << "nothing plays yet";
+  pay.Play();
+  const size_t coins = shown(10.0);
+  EXPECT_GT(coins, 0u);
+  EXPECT_EQ(shown(10.5), coins) << "still flying";
+  EXPECT_EQ(shown(10.0 + app::EffectSprites::kOneShotSeconds + 0.1), 0u) << "a one-shot ends by itself";
+  pay.Play();  // the next customer pays
+  EXPECT_EQ(shown(20.0), coins);
+  pay.Stop();
+  EXPECT_EQ(shown(20.1), 0u);
+
+  booster.Play();
+  const size_t sparks = shown(30.0);
+  EXPECT_GT(sparks, 0u);
+  EXPECT_EQ(shown(90.0), sparks) << "a loop lasts as long as it plays";
+  customer.SetActive(false);
+  booster.Stop();
+  EXPECT_EQ(shown(91.0), 0u);
 }
 
 }  // namespace

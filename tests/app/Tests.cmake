@@ -7,4 +7,5 @@ shopfront_test_suite(app
   app/PngFileTest.cpp
   app/PrimitiveMeshTest.cpp
   app/ViewCameraTest.cpp
+  app/WindowedRunTest.cpp
 )
