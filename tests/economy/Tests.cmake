@@ -2,4 +2,5 @@ shopfront_test_suite(economy
   economy/GeneratorModelTest.cpp
   economy/CheckoutTest.cpp
   economy/MarketViewTest.cpp
+  economy/MarketSaveTest.cpp
 )

@@ -1,0 +1,363 @@
+#include "core/SaveSystem.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/IOUtil.h"
+#include "engine/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+core::GeneratorStaticModel Record(const std::string& id) {
+  core::GeneratorStaticModel record;
+  record.id = id;
+  return record;
+}
+
+class SaveSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("shopfront_save_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    for (const char* id : {"FRUIT", "BAKERY", "CHECKOUT1", "CHECKOUT2", "PARKING"}) catalogue.Set(id, Record(id));
+    saves.Init(folder.string());
+    previousSink = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+      if (level == engine::Log::Level::Error) errors.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    engine::Log::SetSink(previousSink);
+    fs::remove_all(folder);
+  }
+
+  std::string Read(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void Write(const fs::path& path, const std::string& text) const {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  fs::path Main() const { return folder / "SaveSave.bytes"; }
+  fs::path Backup() const { return folder / "SaveSave.bytes.bak"; }
+
+  // A save the game could have written: every catalogue zone, some built.
+  core::SaveModel Played(double money) const {
+    core::SaveModel model = core::SaveModel::CreateInitialModel(catalogue);
+    model.money = money;
+    model.evolution = 1;
+    model.zones.At("BAKERY").level = 3;
+    return model;
+  }
+  std::string TextOf(const core::SaveModel& model) const { return core::JsonSystem().SerializeObject(model); }
+
+  fs::path folder;
+  core::DataJsonSystem::Catalogue catalogue;
+  core::SaveSystem saves;
+  std::vector<std::string> errors;
+  engine::Log::Sink previousSink;
+};
+
+TEST_F(SaveSystemTest, ANewGameStartsWithTheFruitShopOneLaneAndTheParkingLot) {
+  EXPECT_FALSE(saves.IsLocalSaveAvailable());
+  EXPECT_FALSE(saves.LoadLocalSave(catalogue).has_value());
+  const core::SaveModel model = saves.LoadMarketView(catalogue);
+  EXPECT_DOUBLE_EQ(model.money, 200);
+  EXPECT_EQ(model.gems, 20);
+  EXPECT_EQ(model.shopsBuilded, 1);
+  std::vector<std::string> order;
+  for (const auto& [id, zone] : model.zones) {
+    order.push_back(id);
+    EXPECT_EQ(zone.id, id);
+    EXPECT_EQ(zone.templateId, id);
+    EXPECT_EQ(zone.level, id == "FRUIT" || id == "CHECKOUT1" || id == "PARKING" ? 1 : 0) << id;
+  }
+  EXPECT_EQ(order, std::vector<std::string>({"FRUIT", "BAKERY", "CHECKOUT1", "CHECKOUT2", "PARKING"}));
+  EXPECT_FALSE(fs::exists(Main()));  // nothing is written before the first save
+  EXPECT_FALSE(saves.loadProblem().has_value());
+}
+
+TEST_F(SaveSystemTest, EveryFieldSurvivesASaveAndALoad) {
+  core::SaveModel model;
+  model.evolution = 4;
+  model.timestamp = 1'700'000'123;
+  model.money = 9007199254740994.0;  // 2^53 + 2
+  model.gems = 17;
+  model.elapsedTime = 0.5f;
+  model.finishVideoPowerUpTimestamp = 1'700'003'723;
+  model.videoPrizeToCollect = true;
+  model.videosWatchedForAdCampaign = 3;
+  model.moneyOnPockets = 12.5;
+  model.costMultiplier = 1.5;
+  model.evolutionMultiplier = 2.5;
+  model.videoPowerUpTimeIncrease = 5;
+  model.maxVideoPowerUpTimeIncrease = 6;
+  model.shopsBuilded = 2;
+  model.customersServed = 99;
+  model.statistics.Set("served", 42.0);
+  for (const auto& [id, record] : catalogue) {
+    core::GeneratorSaveModel zone;
+    zone.id = id;
+    zone.level = static_cast<int>(id.size());
+    zone.productIndex = 2;
+    zone.employeesBought = 3;
+    zone.employeesGifted = 2;
+    zone.maxPeopleInQueue = 5;
+    zone.speedMultiplier = 1.25;
+    zone.costMultiplier = 0.75;
+    zone.productionMultiplier = 3;
+    zone.researchLevel = 4;
+    zone.employeesTimeLeft = std::vector<double>{0.5, 1.5};
+    model.zones.Set(id, zone);
+  }
+  ASSERT_TRUE(saves.Save(model));
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  ASSERT_TRUE(loaded.has_value());
+  // Written again, the loaded model gives the same text: nothing was lost.
+  EXPECT_EQ(TextOf(*loaded), TextOf(model));
+  EXPECT_EQ(loaded->money, 9007199254740994.0);
+  EXPECT_EQ(loaded->zones.At("CHECKOUT2").level, 9);
+  EXPECT_EQ(loaded->zones.At("CHECKOUT2").researchLevel, 4);
+  EXPECT_TRUE(saves.IsLocalSaveAvailable());
+}
+
+TEST_F(SaveSystemTest, MoneyReadsBackAsTheSameDouble) {
+  for (double money : {9007199254740993.0 + 2, std::ldexp(1.0, 70) + std::ldexp(1.0, 18), 1e300, 0.1, 123456789.125,
+                       1.7976931348623157e308, 5e-324}) {
+    core::SaveModel model = Played(money);
+    ASSERT_TRUE(saves.Save(model));
+    const auto loaded = saves.LoadLocalSave(catalogue);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->money, money) << Read(Main()).substr(0, 80);
+  }
+}
+
+TEST_F(SaveSystemTest, TheTextIsCompactWithMembersInOrderAndDoublesInShortForm) {
+  core::SaveModel model = Played(200);
+  model.timestamp = 7;
+  ASSERT_TRUE(saves.Save(model));
+  const std::string text = Read(Main());
+  EXPECT_EQ(text.find_first_of(" \n\t"), std::string::npos);
+  EXPECT_EQ(text.rfind("{\"evolution\":1,\"timestamp\":7,\"money\":200.0,\"gems\":20,\"elapsedTime\":0.0,", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("\"FRUIT\":{\"id\":\"FRUIT\",\"templateId\":\"FRUIT\",\"level\":1,\"productIndex\":0,"
+                      "\"employeesBought\":0,\"employeesGifted\":1,\"maxPeopleInQueue\":4,\"speedMultiplier\":1.0,"
+                      "\"costMultiplier\":1.0,\"productionMultiplier\":1.0,\"researchLevel\":0,"
+                      "\"employeesTimeLeft\":null}"),
+            std::string::npos);
+  std::vector<std::string> keys;
+  const Json parsed = Json::parse(text);
+  for (const auto& [key, value] : parsed.items()) keys.push_back(key);
+  EXPECT_EQ(keys, std::vector<std::string>({"evolution", "timestamp", "money", "gems", "elapsedTime",
+                                            "finishVideoPowerUpTimestamp", "videoPrizeToCollect",
+                                            "videosWatchedForAdCampaign", "moneyOnPockets", "zones", "costMultiplier",
+                                            "evolutionMultiplier", "videoPowerUpTimeIncrease",
+                                            "maxVideoPowerUpTimeIncrease", "shopsBuilded", "customersServed",
+                                            "statistics"}));
+}
+
+TEST_F(SaveSystemTest, ReadingIgnoresUnknownMembersAndDefaultsMissingOnes) {
+  Write(Main(), R"({"money":5.5,"future":{"x":[1,2]},"zones":{"PARKING":{"level":2,"colour":"red"},
+      "CHECKOUT1":{"level":3.0},"CHECKOUT2":{}},"statistics":null})");
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  ASSERT_TRUE(loaded.has_value()) << (saves.loadProblem() ? saves.loadProblem()->message : "");
+  EXPECT_DOUBLE_EQ(loaded->money, 5.5);
+  EXPECT_EQ(loaded->gems, 0);
+  EXPECT_EQ(loaded->costMultiplier, 1);
+  EXPECT_EQ(loaded->zones.At("PARKING").level, 2);
+  EXPECT_EQ(loaded->zones.At("CHECKOUT1").level, 3);
+  const core::GeneratorSaveModel& lane2 = loaded->zones.At("CHECKOUT2");
+  EXPECT_FALSE(lane2.id.has_value());
+  EXPECT_EQ(lane2.employeesGifted, 1);
+  EXPECT_EQ(lane2.maxPeopleInQueue, 4);
+  EXPECT_EQ(lane2.speedMultiplier, 1);
+}
+
+TEST_F(SaveSystemTest, EachSaveKeepsThePreviousOneAsTheBackup) {
+  ASSERT_TRUE(saves.Save(Played(1)));
+  EXPECT_FALSE(fs::exists(Backup()));
+  ASSERT_TRUE(saves.Save(Played(2)));
+  ASSERT_TRUE(saves.Save(Played(3)));
+  EXPECT_EQ(Read(Main()), TextOf(Played(3)));
+  EXPECT_EQ(Read(Backup()), TextOf(Played(2)));
+  EXPECT_FALSE(fs::exists(folder / "SaveSave.bytes.tmp"));
+}
+
+TEST_F(SaveSystemTest, AnInterruptedSaveFallsBackToTheBackupWithoutAnError) {
+  ASSERT_TRUE(saves.Save(Played(1)));
+  ASSERT_TRUE(saves.Save(Played(2)));
+  fs::remove(Main());  // the moment between keeping the backup and writing the new file
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_DOUBLE_EQ(loaded->money, 1);
+  EXPECT_FALSE(saves.loadProblem().has_value());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveSystemTest, AWriteThatFailsLosesNothing) {
+  ASSERT_TRUE(saves.Save(Played(1)));
+  fs::create_directories(folder / "SaveSave.bytes.tmp");  // the temporary file cannot be created
+  EXPECT_FALSE(saves.Save(Played(2)));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("CAN NOT SAVE"), std::string::npos);
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_DOUBLE_EQ(loaded->money, 1);
+}
+
+struct Damage {
+  const char* name;
+  std::function<std::string(const std::string& good)> damage;
+  const char* reason;  // part of the error line
+};
+
+class DamagedSaveTest : public SaveSystemTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveTest, IsKeptAsideAndTheBackupIsLoaded) {
+  ASSERT_TRUE(saves.Save(Played(111)));
+  ASSERT_TRUE(saves.Save(Played(222)));
+  const std::string damaged = GetParam().damage(Read(Main()));
+  Write(Main(), damaged);
+
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_DOUBLE_EQ(loaded->money, 111);
+  ASSERT_TRUE(saves.loadProblem().has_value());
+  const auto& problem = *saves.loadProblem();
+  EXPECT_TRUE(problem.backupLoaded);
+  EXPECT_EQ(problem.keptAs, (folder / "SaveSave.bytes.damaged").string());
+  EXPECT_EQ(Read(problem.keptAs), damaged);
+  EXPECT_FALSE(fs::exists(Main()));
+  EXPECT_EQ(Read(Backup()), TextOf(Played(111)));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(Main().string()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(problem.keptAs), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(Backup().string()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(GetParam().reason), std::string::npos) << errors[0];
+
+  // Playing on saves beside the kept file and keeps the good backup.
+  ASSERT_TRUE(saves.Save(Played(333)));
+  EXPECT_EQ(Read(problem.keptAs), damaged);
+  EXPECT_EQ(Read(Backup()), TextOf(Played(111)));
+}
+
+TEST_P(DamagedSaveTest, WithoutABackupIsKeptAsideAndANewGameStarts) {
+  Write(Main(), GetParam().damage(TextOf(Played(222))));
+  Write(folder / "SaveSave.bytes.damaged", "an older damaged save");
+  const core::SaveModel model = saves.LoadMarketView(catalogue);
+  EXPECT_DOUBLE_EQ(model.money, 200);
+  EXPECT_EQ(model.shopsBuilded, 1);
+  ASSERT_TRUE(saves.loadProblem().has_value());
+  EXPECT_FALSE(saves.loadProblem()->backupLoaded);
+  // An older kept file is not replaced.
+  EXPECT_EQ(saves.loadProblem()->keptAs, (folder / "SaveSave.bytes.damaged-2").string());
+  EXPECT_EQ(Read(folder / "SaveSave.bytes.damaged"), "an older damaged save");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("new game"), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedSaveTest,
+    ::testing::Values(
+        Damage{"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "not valid JSON"},
+        Damage{"Empty", [](const std::string&) { return std::string(); }, "empty"},
+        Damage{"WrongType",
+               [](const std::string& good) {
+                 Json save = Json::parse(good);
+                 save["zones"]["FRUIT"]["level"] = "high";
+                 return save.dump();
+               },
+               "zones.FRUIT.level"},
+        Damage{"MoneyIsNotANumber",
+               [](const std::string& good) {
+                 Json save = Json::parse(good);
+                 save["money"] = nullptr;
+                 return save.dump();
+               },
+               "money"},
+        Damage{"MissingZone",
+               [](const std::string& good) {
+                 Json save = Json::parse(good);
+                 save["zones"].erase("CHECKOUT2");
+                 return save.dump();
+               },
+               "CHECKOUT2"},
+        Damage{"NotAnObject", [](const std::string&) { return std::string("[1,2]"); }, "an object"},
+        Damage{"LevelOutOfRange",
+               [](const std::string& good) {
+                 Json save = Json::parse(good);
+                 save["zones"]["PARKING"]["level"] = 1e12;
+                 return save.dump();
+               },
+               "zones.PARKING.level"}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveSystemTest, ADamagedBackupIsKeptAsideToo) {
+  Write(Main(), "{");
+  Write(Backup(), "");
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  EXPECT_FALSE(loaded.has_value());
+  EXPECT_TRUE(fs::exists(folder / "SaveSave.bytes.damaged"));
+  EXPECT_TRUE(fs::exists(folder / "SaveSave.bytes.bak.damaged"));
+  EXPECT_FALSE(fs::exists(Backup()));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("either"), std::string::npos) << errors[0];
+}
+
+TEST_F(SaveSystemTest, AShopMissingFromTheSaveIsNoDamage) {
+  core::SaveModel model = Played(5);
+  model.zones.Remove("BAKERY");  // a shop added to the game after this save
+  ASSERT_TRUE(saves.Save(model));
+  EXPECT_TRUE(saves.LoadLocalSave(catalogue).has_value());
+  EXPECT_FALSE(saves.loadProblem().has_value());
+}
+
+TEST_F(SaveSystemTest, NothingIsWrittenWithoutTheSerializerOrAFolder) {
+  core::SaveSystem notStarted;
+  EXPECT_FALSE(notStarted.Save(Played(1)));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "CAN NOT SAVE");
+
+  core::SaveSystem inMemory;
+  inMemory.Init("");
+  EXPECT_FALSE(inMemory.Save(Played(1)));
+  EXPECT_FALSE(inMemory.LoadLocalSave(catalogue).has_value());
+}
+
+TEST_F(SaveSystemTest, DeleteDataRemovesTheSaveAndItsBackup) {
+  ASSERT_TRUE(saves.Save(Played(1)));
+  ASSERT_TRUE(saves.Save(Played(2)));
+  saves.DeleteData();
+  EXPECT_FALSE(fs::exists(Main()));
+  EXPECT_FALSE(fs::exists(Backup()));
+  EXPECT_EQ(core::SaveSystem::GetPath("/data", "Save"), "/data/SaveSave.bytes");
+}
+
+TEST_F(SaveSystemTest, FileHelpersListAndReadFiles) {
+  EXPECT_TRUE(core::IOUtil::SaveToFile((folder / "deep" / "a.bytes").string(), "A"));
+  EXPECT_TRUE(core::IOUtil::SaveToFile((folder / "deep" / "b.bytes").string(), std::vector<uint8_t>{'B', 0, 'C'}));
+  Write(folder / "deep" / "c.txt", "C");
+  fs::create_directories(folder / "deep" / "sub");
+  EXPECT_EQ(core::IOUtil::ListFiles((folder / "deep").string(), ".bytes", true), std::vector<std::string>({"a", "b"}));
+  EXPECT_EQ(core::IOUtil::ListFolders((folder / "deep").string(), true), std::vector<std::string>({"sub"}));
+  EXPECT_EQ(core::IOUtil::LoadBytesFromFile((folder / "deep" / "b.bytes").string()),
+            std::vector<uint8_t>({'B', 0, 'C'}));
+  EXPECT_FALSE(core::IOUtil::LoadStringFromFile((folder / "nothing").string()).has_value());
+  EXPECT_TRUE(core::IOUtil::RemoveFile((folder / "deep" / "a.bytes").string()));
+  EXPECT_FALSE(core::IOUtil::ExistsFile((folder / "deep" / "a.bytes").string()));
+}
+
+}  // namespace
