@@ -1,3 +1,4 @@
 shopfront_test_suite(agents
   agents/SplineMovableTest.cpp
+  agents/ParkingTest.cpp
 )
