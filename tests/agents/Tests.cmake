@@ -1,4 +1,5 @@
 shopfront_test_suite(agents
   agents/SplineMovableTest.cpp
   agents/ParkingTest.cpp
+  agents/CarTest.cpp
 )
