@@ -1,0 +1,4 @@
+shopfront_test_suite(input
+  input/CameraMovementControllerTest.cpp
+  input/CameraZoomControllerTest.cpp
+)
