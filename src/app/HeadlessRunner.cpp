@@ -3,10 +3,12 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/PurchaseScript.h"
 #include "core/ContentError.h"
 #include "core/GamePlaySytem.h"
 #include "core/GameScene.h"
 #include "core/MarketSystem.h"
+#include "core/SaveSystem.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
 #include "engine/ManualClock.h"
@@ -15,6 +17,16 @@
 namespace app {
 
 int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
+  // A purchase file that cannot be read stops the run before it starts.
+  std::optional<PurchaseScript> purchases;
+  if (!_options.buyFile.empty()) {
+    std::string error;
+    purchases = PurchaseScript::Load(_options.buyFile, error);
+    if (!purchases) {
+      err << "error: " << error << "\n";
+      return 3;
+    }
+  }
   const long long start = _options.startTime ? *_options.startTime : engine::SystemClock().NowUtcSeconds();
   engine::ManualClock clock(start);
   engine::EngineConfig config;
@@ -29,6 +41,13 @@ int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
   } catch (const core::ContentError& e) {
     err << "error: " << e.what() << "\n";
     return 3;
+  }
+  if (purchases && core::MarketSystem::_instance && core::MarketSystem::_instance->_view) {
+    std::string error;
+    if (!purchases->Apply(*core::MarketSystem::_instance->_view, error)) {
+      err << "error: " << error << "\n";
+      return 3;
+    }
   }
 
   const auto frames = static_cast<unsigned long long>(std::llround(_options.seconds / _options.dt));
@@ -51,6 +70,18 @@ nlohmann::ordered_json HeadlessRunner::Summary(engine::Engine& engine, double se
   const economy::MarketView* view = market ? market->_view : nullptr;
   summary["money"] = view ? view->money : 0.0;
   summary["gems"] = view ? view->gems : 0;
+  summary["evolution"] = view ? view->evolution : 0;
+  nlohmann::ordered_json zones = nlohmann::ordered_json::object();
+  if (view) {
+    const core::SaveModel state = core::SaveSystem::GetSaveModel(*view, 0);
+    for (const auto& [id, zone] : state.zones) {
+      zones[id] = {{"level", zone.level},
+                   {"productIndex", zone.productIndex},
+                   {"employeesBought", zone.employeesBought},
+                   {"researchLevel", zone.researchLevel}};
+    }
+  }
+  summary["zones"] = std::move(zones);
   if (market) {
     summary["cars_created"] = market->statistics.carsCreated;
     summary["customers_served"] = market->statistics.customersServed;

@@ -6,6 +6,7 @@ shopfront_test_suite(app
   app/InputScriptTest.cpp
   app/PngFileTest.cpp
   app/PrimitiveMeshTest.cpp
+  app/PurchaseScriptTest.cpp
   app/ViewCameraTest.cpp
   app/WindowedRunTest.cpp
 )
