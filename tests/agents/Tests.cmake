@@ -2,4 +2,5 @@ shopfront_test_suite(agents
   agents/SplineMovableTest.cpp
   agents/ParkingTest.cpp
   agents/CarTest.cpp
+  agents/PeopleTest.cpp
 )
