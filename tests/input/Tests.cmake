@@ -1,4 +1,5 @@
 shopfront_test_suite(input
   input/CameraMovementControllerTest.cpp
   input/CameraZoomControllerTest.cpp
+  input/SelectSystemTest.cpp
 )
