@@ -3,4 +3,6 @@ shopfront_test_suite(agents
   agents/ParkingTest.cpp
   agents/CarTest.cpp
   agents/PeopleTest.cpp
+  agents/ParkingRebuildTest.cpp
+  agents/FeedbackTest.cpp
 )
