@@ -1,5 +1,7 @@
 #include "core/SaveSystem.h"
 
+#include <filesystem>
+
 #include "agents/ParkingVisualModel.h"
 #include "core/GamePlaySytem.h"
 #include "core/IOUtil.h"
@@ -58,9 +60,14 @@ bool SaveSystem::Save(const SaveModel& model) {
 
 bool SaveSystem::SaveInDevice(const std::string& text) {
   const std::string path = SavePath();
-  if (IOUtil::ExistsFile(path) && !engine::DurableFile::Move(path, BackupPath())) {
-    engine::Log::Warning("Could not keep the previous save " + path + " as " + BackupPath() +
-                         "; saving without a backup");
+  // The folder is flushed once, after the new file is renamed in: that
+  // makes both renames durable. A crash in between leaves the backup and the
+  // finished temporary file, and the loader takes the backup.
+  std::error_code renameError;
+  if (IOUtil::ExistsFile(path)) std::filesystem::rename(path, BackupPath(), renameError);
+  if (renameError) {
+    engine::Log::Warning("Could not keep the previous save " + path + " as " + BackupPath() + " (" +
+                         renameError.message() + "); saving without a backup");
   }
   std::string error;
   if (!IOUtil::SaveToFile(path, text, &error)) {

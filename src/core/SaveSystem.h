@@ -38,6 +38,8 @@ class SaveSystem {
   // nothing was written.
   bool Save();
   bool Save(const SaveModel& model);
+  // Writes a save text durably, keeping the previous save as the backup.
+  bool SaveInDevice(const std::string& text);
 
   bool IsLocalSaveAvailable() const;
   // The saved state, or none for a new game. Recovers from a damaged file
@@ -70,7 +72,6 @@ class SaveSystem {
   };
   ReadOutcome ReadSaveFile(const std::string& path, const DataJsonSystem::Catalogue& catalogue) const;
   static std::string KeepAside(const std::string& path);
-  bool SaveInDevice(const std::string& text);
 
   std::unique_ptr<JsonSystem> _jsonSystem;
   std::string _folder;
