@@ -216,9 +216,16 @@ TEST_F(CameraMovementTest, BoundsRefreshInEitherOrder) {
   ExpectVec3Near(low, glm::vec3(-12, 0, -16) + Offset(), 1e-4f);
   ExpectVec3Near(high, glm::vec3(12, 0, 50) + Offset(), 1e-4f);
 
-  // With crossed markers the upper marker's value wins the clamp.
-  movement->RepositionCamera();
-  EXPECT_FLOAT_EQ(CameraPosition().x, -12.0f);
+  // With crossed markers each test reads the unclamped x: marker 2 (now x −12)
+  // wins unless the camera is below it.
+  const struct {
+    float x, clamped;
+  } crossed[] = {{0.0f, -12.0f}, {20.0f, -12.0f}, {-20.0f, 12.0f}};
+  for (const auto& c : crossed) {
+    camera->transform().SetPosition({c.x, Offset().y, Offset().z});
+    movement->RepositionCamera();
+    EXPECT_FLOAT_EQ(CameraPosition().x, c.clamped) << "from x " << c.x;
+  }
 
   auto& priority = engine.scene().CreateObject("priority");
   movement->priorityBound1 = &priority.transform;
