@@ -3,4 +3,5 @@ shopfront_test_suite(economy
   economy/CheckoutTest.cpp
   economy/MarketViewTest.cpp
   economy/MarketSaveTest.cpp
+  economy/EmployeesProgressTest.cpp
 )
