@@ -28,6 +28,14 @@ class SceneData {
     return *it;
   }
 
+  // Null when the member is absent.
+  const nlohmann::json* OptionalObject(const char* key) const {
+    auto it = _root.find(key);
+    if (it == _root.end()) return nullptr;
+    if (!it->is_object()) Fail(key, "must be an object");
+    return &*it;
+  }
+
   std::vector<std::string> TextList(const nlohmann::json& owner, const char* ownerKey, const char* key) const {
     auto it = owner.find(key);
     const std::string where = std::string(ownerKey) + "." + key;
@@ -129,7 +137,7 @@ GamePlaySytem& GameScene::Load(engine::Engine& engine) {
 
   // The camera exists before the start-up so that everything started finds it.
   const input::InputRig inputRig =
-      input::InputRig::Build(scene, data.Object("Camera"), engine.resources().PathForText(kSceneResource));
+      input::InputRig::Build(scene, data.OptionalObject("Camera"), engine.resources().PathForText(kSceneResource));
 
   engine::SceneObject& rootObject = scene.CreateObject("GamePlaySytem");
   auto& root = rootObject.AddComponent<GamePlaySytem>();

@@ -3,6 +3,7 @@
 #include "core/ContentError.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TemplateNode.h"
 #include "input/CameraMovementController.h"
@@ -73,8 +74,22 @@ void InputRig::RegisterComponents(engine::ComponentRegistry& registry) {
   });
 }
 
-InputRig InputRig::Build(engine::Scene& scene, const nlohmann::json& cameraData, const std::string& fileName) {
-  const CameraData data(cameraData, fileName);
+nlohmann::json InputRig::DefaultCameraData() {
+  return {{"position", {0, 30.642, -25.712}},
+          {"rotation", {50, 0, 0}},
+          {"orthographicSize", 16},
+          {"nearClipPlane", 1},
+          {"farClipPlane", 81},
+          {"_zoom", {7, 16}}};
+}
+
+InputRig InputRig::Build(engine::Scene& scene, const nlohmann::json* cameraData, const std::string& fileName) {
+  const nlohmann::json defaults = DefaultCameraData();
+  if (!cameraData) {
+    engine::Log::Warning(fileName + " has no \"Camera\" member; the camera takes its built-in pose and zoom");
+    cameraData = &defaults;
+  }
+  const CameraData data(*cameraData, fileName);
   const glm::vec3 position = data.Vec3("position");
   const glm::vec3 rotation = data.Vec3("rotation");
   const float nearClip = data.Positive("nearClipPlane");

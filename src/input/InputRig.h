@@ -31,8 +31,11 @@ struct InputRig {
   static void RegisterComponents(engine::ComponentRegistry& registry);
 
   // `fileName` names the scene data in errors. Throws core::ContentError
-  // when a value is missing or out of range.
-  static InputRig Build(engine::Scene& scene, const nlohmann::json& cameraData, const std::string& fileName);
+  // when a value is missing or out of range. Without camera data (null) the
+  // camera takes the shipped values and a warning says so.
+  static InputRig Build(engine::Scene& scene, const nlohmann::json* cameraData, const std::string& fileName);
+  // The shipped camera: tilted 50° down, 40 from the entrance it looks at.
+  static nlohmann::json DefaultCameraData();
 
   // The decoration's corner markers, once the market has built it.
   void UseBounds(engine::Transform* bound1, engine::Transform* bound2) const;
