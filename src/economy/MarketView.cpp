@@ -4,6 +4,8 @@
 
 #include "agents/CarController.h"
 #include "agents/CarMovementView.h"
+#include "agents/CarController.h"
+#include "agents/CarMovementView.h"
 #include "agents/MarketVisualModel.h"
 #include "agents/ParkingQueueSlot.h"
 #include "agents/ParkingVisualModel.h"
@@ -282,6 +284,10 @@ double MarketView::SimulateMarketProduction(int start, int end) const {
   return CalculateProfits() * static_cast<double>((end - start) / 60);
 }
 
+int MarketView::GetTotalCarParked() const {
+  return _parkingVisualModel ? _parkingVisualModel->CountSlotsWithoutCar() : 0;
+}
+
 std::string MarketView::NextShopToBuild() const {
   const int next = evolution + 1;
   if (next < 0 || next >= static_cast<int>(_shopNameList.size())) return {};
@@ -472,34 +478,30 @@ void MarketView::ResetParking() {
   }
   core::MarketSystem* market = core::MarketSystem::_instance;
   if (!market) return;
-  // Parked cars move into the new lot; cars on their way in or out go.
   using Phase = agents::CarMovementView::Phase;
-  std::vector<agents::CarController*> kept;
-  for (agents::CarController* car : market->_carSystemList) {
-    agents::CarMovementView* movement = car ? car->_car : nullptr;
-    const Phase phase = movement ? movement->currentPhase : Phase::None;
-    switch (phase) {
+  const auto cars = market->_carSystemList;  // removed cars leave the list
+  for (agents::CarController* car : cars) {
+    agents::CarMovementView* movement = car ? car->gameObject().GetComponent<agents::CarMovementView>() : nullptr;
+    if (!movement) continue;
+    switch (movement->currentPhase) {
       case Phase::Parked:
         movement->ForceToPark();
-        kept.push_back(car);
         break;
       case Phase::TravelingToParking:
         movement->FreeParkingSlot();
-        engine().scene().Destroy(&car->gameObject());
+        movement->DestroyCar();
         break;
       case Phase::ExitParking:
       case Phase::Exit:
       case Phase::TravelingToQueue:
       case Phase::WaitingOnParkingQueue:
       case Phase::EditPositionInQueue:
-        engine().scene().Destroy(&car->gameObject());
+        movement->DestroyCar();
         break;
       default:
-        kept.push_back(car);
         break;
     }
   }
-  market->_carSystemList = std::move(kept);
   for (agents::PeopleController* people : market->_peopleSystemList) {
     const bool walking = people->status == Status::WAY_TO_MARKET || people->status == Status::WAY_TO_PARKING;
     if (walking && people->peopleView) people->peopleView->ForceToReturnCar();

@@ -63,6 +63,8 @@ class MarketView : public engine::Component {
   // Some shop not built yet is unlocked and affordable.
   bool CanBuildNewShop() const;
   int GetShopBuildCount() const;
+  // Over every lane of the lot, the slots no car stands in.
+  int GetTotalCarParked() const;
   void ProcessResearchUpgrade(const std::string& id) {}
 
   // Profits per minute of the built shops, and those times the whole

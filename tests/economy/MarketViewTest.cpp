@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MarketFixture.h"
+#include "agents/CarController.h"
+#include "agents/CarMovementView.h"
 #include "agents/MarketVisualModel.h"
 #include "agents/ParkingVisualModel.h"
 #include "agents/PeopleController.h"
@@ -419,6 +421,65 @@ TEST_F(MarketViewTest, NothingIsSavedWhenTheMarketNeverLoaded) {
   EXPECT_THROW(core::GameScene::Load(*game), core::ContentError);
   game->NotifyQuit();
   EXPECT_EQ(SaveText(), good);
+}
+
+}  // namespace
+}  // namespace economy_test
+
+namespace economy_test {
+namespace {
+
+// The shipped game, with its real templates, cars and customers.
+class ShippedMarketTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("shopfront_shipped_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    game = std::make_unique<engine::Engine>(
+        engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = folder.string(), .clock = &clock});
+    root = &core::GameScene::Load(*game);
+  }
+  void TearDown() override {
+    game.reset();
+    fs::remove_all(folder);
+  }
+  void RunSeconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->Tick(1.0f / 60.0f);
+  }
+
+  fs::path folder;
+  engine::ManualClock clock{1'700'000'000};
+  std::unique_ptr<engine::Engine> game;
+  core::GamePlaySytem* root = nullptr;
+};
+
+TEST_F(ShippedMarketTest, AParkingUpgradeKeepsParkedCarsAndRemovesTheCarsOnTheWay) {
+  using Phase = agents::CarMovementView::Phase;
+  RunSeconds(25);
+  core::MarketSystem& market = *root->marketSystem;
+  ASSERT_FALSE(market._carSystemList.empty());
+  size_t parked = 0;
+  for (agents::CarController* car : market._carSystemList) {
+    parked += car->gameObject().GetComponent<agents::CarMovementView>()->currentPhase == Phase::Parked ? 1 : 0;
+  }
+  ASSERT_GT(parked, 0u);
+  market._view->money = 1e6;
+  ASSERT_TRUE(market._view->BuyEmployeeToGenerator("PARKING"));
+  EXPECT_EQ(market._view->_parkingVisualModel->level, 2);
+  size_t parkedAfter = 0;
+  for (agents::CarController* car : market._carSystemList) {
+    const Phase phase = car->gameObject().GetComponent<agents::CarMovementView>()->currentPhase;
+    EXPECT_TRUE(phase == Phase::Parked || phase == Phase::ParkingIn || phase == Phase::ParkingOut ||
+                phase == Phase::None)
+        << static_cast<int>(phase);
+    parkedAfter += phase == Phase::Parked ? 1 : 0;
+  }
+  EXPECT_EQ(parkedAfter, parked);
+  // The market goes on: cars keep coming and customers keep paying.
+  const long long served = market.statistics.customersServed;
+  RunSeconds(40);
+  EXPECT_GT(market.statistics.customersServed, served);
 }
 
 }  // namespace
