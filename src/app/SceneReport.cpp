@@ -65,7 +65,8 @@ nlohmann::ordered_json SceneReport::TapTargets(const engine::Scene& scene) {
   const engine::LayerMask mask = engine::LayerMask::Only(input::SelectSystem::kLayer);
   for (const engine::SceneObject* object : scene.AllObjects()) {
     if (object->IsDestroyed() || !object->activeInHierarchy() || !object->collider || !object->collider->enabled) continue;
-    if (!mask.Contains(object->layer) || !object->GetComponent<input::SelectController>()) continue;
+    const auto* select = object->GetComponent<input::SelectController>();
+    if (!mask.Contains(object->layer) || !select) continue;
     const glm::vec3 centre = object->transform.TransformPoint(object->collider->center);
     const glm::vec3 screen = camera->WorldToScreenPoint(centre);
     if (screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(camera->pixelWidth()) ||
@@ -77,7 +78,8 @@ nlohmann::ordered_json SceneReport::TapTargets(const engine::Scene& scene) {
                                             engine::Raycast::kUnlimited, mask);
     if (!hit || hit->object != object) continue;
     const float fromTop = static_cast<float>(camera->pixelHeight()) - screen.y;
-    targets.push_back({{"zone", ZoneOf(*object)},
+    targets.push_back({{"type", input::SelectController::TypeName(select->type)},
+                       {"zone", ZoneOf(*object)},
                        {"object", object->name},
                        {"screen", nlohmann::ordered_json::array({std::round(screen.x), std::round(fromTop)})}});
   }

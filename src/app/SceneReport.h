@@ -32,7 +32,9 @@ class SceneReport {
   static nlohmann::ordered_json Selection(const engine::Scene& scene);
 
   // Buildings a tap at their listed point would select now:
-  // [{"zone", "object", "screen": [x, y]}], in the order of the scene.
+  // [{"type", "zone", "object", "screen": [x, y]}] in the order of the
+  // scene; "type" is the building's kind ("ZONE" for a shop, "CHECKOUT",
+  // "PARKING", "OFFICE"), "zone" its zone id or, without one, its name.
   static nlohmann::ordered_json TapTargets(const engine::Scene& scene);
 };
 

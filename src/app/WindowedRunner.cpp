@@ -117,7 +117,8 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
     return 1;
   }
   engine::Log::Info("window " + std::to_string(_window->DrawableSize().x) + "x" +
-                    std::to_string(_window->DrawableSize().y) + ", " + _window->RendererName());
+                    std::to_string(_window->DrawableSize().y) + ", " + _window->RendererName() +
+                    (_window->vsyncActive() ? ", vsync" : ""));
 
   const int status = Loop(engine, err);
   engine.NotifyQuit();
@@ -175,11 +176,14 @@ int WindowedRunner::Loop(engine::Engine& engine, std::ostream& err) {
     ++_frames;
 
     const double totalMs = MillisecondsBetween(frameStart, drawn);
-    _fps = _fps == 0 ? 1000.0 / std::max(totalMs, 0.001) : _fps * 0.95 + 0.05 * (1000.0 / std::max(totalMs, 0.001));
+    // The rate frames actually come at (waits included), smoothed for the HUD.
+    if (measured > 0) _fps = _fps == 0 ? 1.0 / measured : _fps * 0.95 + 0.05 / measured;
     if (_options.benchFrames && _frames > static_cast<unsigned long long>(kBenchWarmupFrames)) {
       _timings.Add({MillisecondsBetween(frameStart, simulated), MillisecondsBetween(simulated, drawn), totalMs});
     }
-    if (!fixedStep && !_window->vsyncActive()) {
+    // Also with vsync: some drivers (a virtual display, for one) accept it
+    // and never wait. When the swap did wait, nothing is left to sleep.
+    if (!fixedStep) {
       const int target = engine.application().targetFrameRate();
       if (target > 0) {
         const double left = 1000.0 / target - MillisecondsBetween(frameStart, Clock::now());

@@ -74,8 +74,7 @@ TEST_F(WindowedRunTest, DragPinchAndTapMoveZoomAndSelect) {
   const float zoomBefore = before["camera"]["zoom_factor"].get<float>();
   json shop;
   for (const auto& target : before["tap_targets"]) {
-    const std::string zone = target["zone"];
-    if (zone.rfind("CHECKOUT", 0) != 0 && zone != "PARKING" && zone != "OFFICE") {
+    if (target["type"] == "ZONE") {
       shop = target;
       break;
     }
