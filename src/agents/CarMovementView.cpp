@@ -57,6 +57,9 @@ void CarMovementView::SetPhase(Phase phase) { currentPhase = phase; }
 void CarMovementView::Update(float) {
   switch (currentPhase) {
     case Phase::WaitingOnParkingQueue:
+      // A queued car waits for a customer to come back: the market's
+      // progress is its own.
+      _progress.Touch(LatestCustomerProgress());
       UpdateWaitingInQueue();
       break;
     case Phase::Parked:
@@ -105,6 +108,16 @@ ParkingLane* CarMovementView::Lane() const {
 ParkingSlot* CarMovementView::Slot() const {
   const ParkingVisualModel* parking = MarketAccess::Parking();
   return parking ? parking->GetSlot(laneParkingIndex, slotParkingIndex) : nullptr;
+}
+
+double CarMovementView::LatestCustomerProgress() {
+  const core::MarketSystem* market = MarketAccess::System();
+  double latest = 0;
+  if (!market) return latest;
+  for (const PeopleController* people : market->_peopleSystemList) {
+    if (people && people->peopleView) latest = std::max(latest, people->peopleView->progress().lastProgress());
+  }
+  return latest;
 }
 
 PeopleView* CarMovementView::Customer() const {

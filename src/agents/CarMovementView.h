@@ -103,6 +103,8 @@ class CarMovementView : public engine::Component {
   bool TakeQueuePlace(int place);
   void SetBackingOut(bool backingOut);
   void WatchProgress();
+  // When a customer of the market last made progress.
+  static double LatestCustomerProgress();
   engine::Routine LetCustomerOut();
 
   engine::ObjectRef _customer;

@@ -5,4 +5,5 @@ shopfront_test_suite(agents
   agents/PeopleTest.cpp
   agents/ParkingRebuildTest.cpp
   agents/FeedbackTest.cpp
+  agents/MarketPlayTest.cpp
 )
