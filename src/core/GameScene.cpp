@@ -7,7 +7,9 @@
 #include "core/ContentError.h"
 #include "core/GamePlaySytem.h"
 #include "core/MarketSystem.h"
+#include "economy/CheckoutModel.h"
 #include "economy/EmployeeController.h"
+#include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
 #include "engine/ParticleEffect.h"
@@ -98,6 +100,12 @@ void GameScene::RegisterComponents(engine::Engine& engine) {
   engine::ComponentRegistry& registry = engine.components();
   agents::AgentComponents::Register(registry);
   input::InputRig::RegisterComponents(registry);
+  registry.Register("GeneratorModel", [](engine::SceneObject& object) {
+    if (!object.GetComponent<economy::GeneratorModel>()) object.AddComponent<economy::GeneratorModel>();
+  });
+  registry.Register("CheckoutModel", [](engine::SceneObject& object) {
+    if (!object.GetComponent<economy::CheckoutModel>()) object.AddComponent<economy::CheckoutModel>();
+  });
   registry.Register("EmployeeController", [](engine::SceneObject& object) {
     if (!object.GetComponent<economy::EmployeeController>()) object.AddComponent<economy::EmployeeController>();
   });
