@@ -181,4 +181,26 @@ TEST_F(CarTest, ForcedParkingPutsTheCarInItsSlotFacingAwayFromTheAisle) {
   EXPECT_EQ(world.parking().UsageDisplayText(), std::to_string(world.parking().GetTotalParkingSlots() - 2));
 }
 
+TEST_F(CarTest, AFullParkingQueueHoldsBackNewCarsUntilAPlaceFrees) {
+  TakeAllSlots();
+  world.market().IsCarSpawnEnabled = true;
+  agents::ParkingVisualModel& lot = world.parking();
+  ASSERT_TRUE(world.RunUntil([&] { return lot.QueueFull(); }, 60));
+  const long long created = world.statistics().carsCreated;
+  EXPECT_EQ(created, static_cast<long long>(lot.QueueSlots.size()));
+  world.RunSeconds(20);
+  EXPECT_EQ(world.statistics().carsCreated, created);
+  EXPECT_LE(world.market().timeToEndProduction, 0.0f);
+
+  // A slot frees: the front car heads for it, the others move up, and the
+  // very next frame with room brings a new car to the back.
+  lot.GetSlot(0, 0)->IsCarParked = false;
+  ASSERT_TRUE(world.RunUntil([&] { return world.statistics().carsCreated == created + 1; }, 1));
+  world.Frame();
+  agents::CarMovementView& newcomer = *world.market()._carSystemList.back()->_car;
+  EXPECT_EQ(newcomer.currentPhase, Phase::TravelingToQueue);
+  EXPECT_EQ(newcomer.waitingInQueueIndex, static_cast<int>(lot.QueueSlots.size()) - 1);
+  EXPECT_EQ(lot.QueueSlots.back()->Car, &newcomer);
+}
+
 }  // namespace

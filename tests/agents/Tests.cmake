@@ -6,4 +6,5 @@ shopfront_test_suite(agents
   agents/ParkingRebuildTest.cpp
   agents/FeedbackTest.cpp
   agents/MarketPlayTest.cpp
+  agents/AgentProgressTest.cpp
 )
