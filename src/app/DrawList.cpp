@@ -1,5 +1,8 @@
 #include "app/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -25,7 +28,53 @@ bool IsUnder(const engine::SceneObject& object, const engine::SceneObject* root)
   return false;
 }
 
+// The highest world y of a unit solid placed by `model`.
+float TopOf(const glm::mat4& model) {
+  return model[3].y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
+}
+
+float LargestExtent(const glm::mat4& model) {
+  return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+}
+
 }  // namespace
+
+int DrawList::MeshIndex(engine::Look::Shape shape, bool small) {
+  using Shape = engine::Look::Shape;
+  switch (shape) {
+    case Shape::Cylinder:
+      return small ? kSmallCylinder : kCylinder;
+    case Shape::Sphere:
+      return small ? kSmallSphere : kSphere;
+    case Shape::Cone:
+      return small ? kSmallCone : kCone;
+    case Shape::Plane:
+      return kPlane;
+    case Shape::Box:
+    case Shape::Text:
+      return kBox;
+  }
+  return kBox;
+}
+
+engine::Look::Shape DrawList::MeshShape(int mesh) {
+  using Shape = engine::Look::Shape;
+  switch (mesh) {
+    case kCylinder:
+    case kSmallCylinder:
+      return Shape::Cylinder;
+    case kSphere:
+    case kSmallSphere:
+      return Shape::Sphere;
+    case kCone:
+    case kSmallCone:
+      return Shape::Cone;
+    case kPlane:
+      return Shape::Plane;
+    default:
+      return Shape::Box;
+  }
+}
 
 glm::mat4 DrawList::LookMatrix(const glm::mat4& world, const engine::Look& look) {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), look.offset);
@@ -34,7 +83,7 @@ glm::mat4 DrawList::LookMatrix(const glm::mat4& world, const engine::Look& look)
 }
 
 void DrawList::Clear() {
-  for (auto* batches : {&_opaque, &_transparent, &_highlighted, &_outline}) {
+  for (auto* batches : {&_opaque, &_transparent, &_shadowCasters, &_highlighted, &_outline}) {
     for (auto& list : *batches) list.clear();
   }
   _texts.clear();
@@ -96,10 +145,15 @@ void DrawList::Add(const glm::mat4& world, const engine::Look& look, bool highli
     _texts.push_back({look.text, anchor, look.size.y * scale, look.color});
     return;
   }
-  const int shape = ShapeIndex(look.shape);
   const glm::mat4 model = LookMatrix(world, look);
-  auto& target = look.color.a >= kOpaqueAlpha ? _opaque : _transparent;
-  target[shape].push_back({model, look.color});
+  const float extent = LargestExtent(model);
+  const int shape = MeshIndex(look.shape, extent <= kSmallSize);
+  const bool opaque = look.color.a >= kOpaqueAlpha;
+  (opaque ? _opaque : _transparent)[shape].push_back({model, look.color});
+  if (opaque && look.shape != engine::Look::Shape::Plane && extent >= kTinyCasterSize && TopOf(model) > kFlatHeight) {
+    // A shadow is a soft blot: the coarse mesh does.
+    _shadowCasters[MeshIndex(look.shape, true)].push_back({model, look.color});
+  }
   if (!highlighted) return;
   // Slightly larger copies drawn only outside the building's own outline
   // rim it.

@@ -22,9 +22,19 @@ namespace app {
 // highlighted building, and the texts in the world.
 class DrawList {
  public:
-  static constexpr int kSolidShapes = 5;  // Box, Cylinder, Sphere, Cone, Plane
+  // The meshes solids are drawn with: the five shapes, then coarser round
+  // ones for small looks (fruit, heads, wheels), where detail is not seen
+  // but costs the software renderer as much as on a large one.
+  enum Mesh { kBox, kCylinder, kSphere, kCone, kPlane, kSmallCylinder, kSmallSphere, kSmallCone, kMeshCount };
+  static constexpr int kSolidShapes = kMeshCount;
+  // Round looks no larger than this (world units) use the coarse meshes.
+  static constexpr float kSmallSize = 0.6f;
+  // Casters smaller than this leave no shadow worth drawing.
+  static constexpr float kTinyCasterSize = 0.25f;
   // How far the outline stands out of the highlighted solids, in world units.
   static constexpr float kOutlineWidth = 0.12f;
+  // Solids whose top is lower than this lie flat on the ground: no shadow.
+  static constexpr float kFlatHeight = 0.06f;
 
   struct Instance {
     glm::mat4 model;
@@ -47,6 +57,9 @@ class DrawList {
 
   const Batches& opaque() const { return _opaque; }
   const Batches& transparent() const { return _transparent; }
+  // Opaque solids that stand up from the ground and so cast a shadow on it
+  // (flat floor pieces do not).
+  const Batches& shadowCasters() const { return _shadowCasters; }
   // The highlighted building's solids as drawn, and grown by the rim.
   const Batches& highlighted() const { return _highlighted; }
   const Batches& outline() const { return _outline; }
@@ -56,7 +69,10 @@ class DrawList {
   // The matrix that puts a unit solid where `look` shows on an object
   // whose world matrix is `world`.
   static glm::mat4 LookMatrix(const glm::mat4& world, const engine::Look& look);
-  static int ShapeIndex(engine::Look::Shape shape) { return static_cast<int>(shape); }
+  // The mesh of a shape, coarse or not (boxes and planes have one).
+  static int MeshIndex(engine::Look::Shape shape, bool small = false);
+  static engine::Look::Shape MeshShape(int mesh);
+  static bool IsCoarse(int mesh) { return mesh >= kSmallCylinder; }
 
  private:
   void Add(const glm::mat4& world, const engine::Look& look, bool highlighted);
@@ -72,7 +88,7 @@ class DrawList {
   };
   std::unordered_map<uint64_t, EffectStart> _effectStarts;
 
-  Batches _opaque, _transparent, _highlighted, _outline;
+  Batches _opaque, _transparent, _shadowCasters, _highlighted, _outline;
   std::vector<Text> _texts;
 };
 

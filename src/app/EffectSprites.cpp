@@ -14,7 +14,7 @@ void Put(DrawList::Batches& batches, Shape shape, const glm::vec3& at, const glm
          float spinDegrees = 0) {
   glm::mat4 model = glm::translate(glm::mat4(1.0f), at);
   if (spinDegrees != 0) model = glm::rotate(model, glm::radians(spinDegrees), glm::vec3(1, 0, 0));
-  batches[static_cast<size_t>(DrawList::ShapeIndex(shape))].push_back({glm::scale(model, size), color});
+  batches[static_cast<size_t>(DrawList::MeshIndex(shape, true))].push_back({glm::scale(model, size), color});
 }
 
 float Fade(double age, double length) { return static_cast<float>(std::clamp(1.0 - age / length, 0.0, 1.0)); }

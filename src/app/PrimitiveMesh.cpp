@@ -21,24 +21,24 @@ void AddQuad(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c
   AddTriangle(out, a, c, d);
 }
 
-glm::vec3 Ring(int side, float y, float radius) {
-  const float angle = glm::two_pi<float>() * static_cast<float>(side) / PrimitiveMesh::kRoundSides;
+glm::vec3 Ring(int side, int sides, float y, float radius) {
+  const float angle = glm::two_pi<float>() * static_cast<float>(side) / static_cast<float>(sides);
   return {radius * std::cos(angle), y, -radius * std::sin(angle)};
 }
 
 }  // namespace
 
-std::vector<MeshVertex> PrimitiveMesh::Build(engine::Look::Shape shape) {
+std::vector<MeshVertex> PrimitiveMesh::Build(engine::Look::Shape shape, int sides) {
   using Shape = engine::Look::Shape;
   switch (shape) {
     case Shape::Box:
       return Box();
     case Shape::Cylinder:
-      return Cylinder();
+      return Cylinder(sides);
     case Shape::Sphere:
-      return Sphere();
+      return Sphere(sides);
     case Shape::Cone:
-      return Cone();
+      return Cone(sides);
     case Shape::Plane:
       return Plane();
     case Shape::Text:
@@ -62,12 +62,12 @@ std::vector<MeshVertex> PrimitiveMesh::Box() {
   return out;
 }
 
-std::vector<MeshVertex> PrimitiveMesh::Cylinder() {
+std::vector<MeshVertex> PrimitiveMesh::Cylinder(int sides) {
   std::vector<MeshVertex> out;
   const glm::vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0};
-  for (int i = 0; i < kRoundSides; ++i) {
-    const glm::vec3 b0 = Ring(i, -0.5f, 0.5f), b1 = Ring(i + 1, -0.5f, 0.5f);
-    const glm::vec3 t0 = Ring(i, 0.5f, 0.5f), t1 = Ring(i + 1, 0.5f, 0.5f);
+  for (int i = 0; i < sides; ++i) {
+    const glm::vec3 b0 = Ring(i, sides, -0.5f, 0.5f), b1 = Ring(i + 1, sides, -0.5f, 0.5f);
+    const glm::vec3 t0 = Ring(i, sides, 0.5f, 0.5f), t1 = Ring(i + 1, sides, 0.5f, 0.5f);
     AddQuad(out, b0, b1, t1, t0);
     AddTriangle(out, top, t0, t1);
     AddTriangle(out, bottom, b1, b0);
@@ -75,30 +75,30 @@ std::vector<MeshVertex> PrimitiveMesh::Cylinder() {
   return out;
 }
 
-std::vector<MeshVertex> PrimitiveMesh::Cone() {
+std::vector<MeshVertex> PrimitiveMesh::Cone(int sides) {
   std::vector<MeshVertex> out;
   const glm::vec3 apex{0, 0.5f, 0}, bottom{0, -0.5f, 0};
-  for (int i = 0; i < kRoundSides; ++i) {
-    const glm::vec3 b0 = Ring(i, -0.5f, 0.5f), b1 = Ring(i + 1, -0.5f, 0.5f);
+  for (int i = 0; i < sides; ++i) {
+    const glm::vec3 b0 = Ring(i, sides, -0.5f, 0.5f), b1 = Ring(i + 1, sides, -0.5f, 0.5f);
     AddTriangle(out, b0, b1, apex);
     AddTriangle(out, bottom, b1, b0);
   }
   return out;
 }
 
-std::vector<MeshVertex> PrimitiveMesh::Sphere() {
+std::vector<MeshVertex> PrimitiveMesh::Sphere(int sides) {
   std::vector<MeshVertex> out;
-  constexpr int kBands = kRoundSides / 2;
-  auto point = [](int side, int band) {
+  const int kBands = sides / 2;
+  auto point = [&](int side, int band) {
     // The poles exactly, so their fans' collapsed triangles are dropped
     // rather than lit by rounding noise.
     if (band == 0) return glm::vec3(0, 0.5f, 0);
     if (band == kBands) return glm::vec3(0, -0.5f, 0);
-    const float polar = glm::pi<float>() * static_cast<float>(band) / kBands;  // 0 at the top
-    return Ring(side, 0.5f * std::cos(polar), 0.5f * std::sin(polar));
+    const float polar = glm::pi<float>() * static_cast<float>(band) / static_cast<float>(kBands);  // 0 at the top
+    return Ring(side, sides, 0.5f * std::cos(polar), 0.5f * std::sin(polar));
   };
   for (int band = 0; band < kBands; ++band) {
-    for (int i = 0; i < kRoundSides; ++i) {
+    for (int i = 0; i < sides; ++i) {
       const glm::vec3 a = point(i, band), b = point(i + 1, band);
       const glm::vec3 c = point(i + 1, band + 1), d = point(i, band + 1);
       AddTriangle(out, a, d, c);

@@ -19,17 +19,21 @@ struct MeshVertex {
 class PrimitiveMesh {
  public:
   // Round solids use this many sides; enough to read as round from above.
+  // Small ones need fewer, and the software renderer's cost follows the
+  // number of triangles.
   static constexpr int kRoundSides = 16;
+  static constexpr int kSmallRoundSides = 8;
 
   // Triangles (three vertices each, counter-clockwise seen from outside
   // in a right-handed frame). Text has no mesh: it is drawn as a quad.
-  static std::vector<MeshVertex> Build(engine::Look::Shape shape);
+  static std::vector<MeshVertex> Build(engine::Look::Shape shape, int sides = kRoundSides);
 
   static std::vector<MeshVertex> Box();
   // Axis along y.
-  static std::vector<MeshVertex> Cylinder();
-  static std::vector<MeshVertex> Cone();
-  static std::vector<MeshVertex> Sphere();
+  static std::vector<MeshVertex> Cylinder(int sides = kRoundSides);
+  static std::vector<MeshVertex> Cone(int sides = kRoundSides);
+  // `sides` around, half as many bands from pole to pole.
+  static std::vector<MeshVertex> Sphere(int sides = kRoundSides);
   // A square in the x-z plane facing up (+y), seen from both sides.
   static std::vector<MeshVertex> Plane();
 };

@@ -19,7 +19,8 @@ uniform mat4 uViewProjection;
 uniform vec3 uAmbient;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec4 uOverride;  // a colour that replaces the lit one when its alpha is 1
+uniform vec4 uOverride;  // a colour that replaces the lit one when its alpha is > 0
+uniform mat4 uFlatten;   // identity, or the squash onto the ground for shadows
 flat out vec4 vColor;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -30,10 +31,10 @@ void main() {
   vec3 n = normalize(normalMatrix * aNormal);
   float sun = max(dot(n, uToLight), 0.0);
   // Faces turned away from the light darken a little, so walls read apart.
-  float shade = 0.12 * max(-dot(n, uToLight), 0.0);
+  float shade = 0.25 * max(-dot(n, uToLight), 0.0);
   vec3 lit = aColor.rgb * (uAmbient + uLightColor * sun - vec3(shade));
-  vColor = mix(vec4(lit, aColor.a), uOverride, uOverride.a);
-  gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+  vColor = uOverride.a > 0.0 ? uOverride : vec4(lit, aColor.a);
+  gl_Position = uViewProjection * uFlatten * model * vec4(aPosition, 1.0);
 }
 )";
 
@@ -55,6 +56,7 @@ SceneRenderer::SceneRenderer() {
   _toLight = _program->Uniform("uToLight");
   _lightColor = _program->Uniform("uLightColor");
   _override = _program->Uniform("uOverride");
+  _flatten = _program->Uniform("uFlatten");
   for (int shape = 0; shape < DrawList::kSolidShapes; ++shape) BuildMesh(shape);
 }
 
@@ -70,7 +72,8 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::BuildMesh(int shape) {
   ShapeMesh& mesh = _meshes[static_cast<size_t>(shape)];
-  const auto vertices = PrimitiveMesh::Build(static_cast<engine::Look::Shape>(shape));
+  const auto vertices = PrimitiveMesh::Build(
+      DrawList::MeshShape(shape), DrawList::IsCoarse(shape) ? PrimitiveMesh::kSmallRoundSides : PrimitiveMesh::kRoundSides);
   mesh.vertexCount = static_cast<GLsizei>(vertices.size());
   glGenBuffers(1, &mesh.vertexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
@@ -111,6 +114,8 @@ void SceneRenderer::Draw(const DrawList& list, const ViewCamera& camera, const L
   glUniform3fv(_ambient, 1, glm::value_ptr(lighting.ambient));
   glUniform3fv(_toLight, 1, glm::value_ptr(lighting.toLight));
   glUniform3fv(_lightColor, 1, glm::value_ptr(lighting.lightColor));
+  const glm::mat4 identity(1.0f);
+  glUniformMatrix4fv(_flatten, 1, GL_FALSE, glm::value_ptr(identity));
 
   // Which way round a front face winds on screen depends on whether the
   // camera's matrices mirror the world.
@@ -125,6 +130,7 @@ void SceneRenderer::Draw(const DrawList& list, const ViewCamera& camera, const L
   glUniform4f(_override, 0, 0, 0, 0);
   glCullFace(GL_BACK);
   DrawBatches(list.opaque(), kOpaque);
+  DrawShadows(list, lighting);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -134,6 +140,41 @@ void SceneRenderer::Draw(const DrawList& list, const ViewCamera& camera, const L
   DrawOutline(list);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+glm::mat4 SceneRenderer::FlattenOntoGround(const glm::vec3& toLight, float height) {
+  // Each point slides along the light's direction down to y = height.
+  const float dx = toLight.x / toLight.y, dz = toLight.z / toLight.y;
+  glm::mat4 flatten(1.0f);
+  flatten[1] = glm::vec4(-dx, 0, -dz, 0);
+  flatten[3] = glm::vec4(dx * height, height, dz * height, 1);
+  return flatten;
+}
+
+void SceneRenderer::DrawShadows(const DrawList& list, const Lighting& lighting) {
+  if (lighting.shadowAlpha <= 0 || lighting.toLight.y <= 0.1f) return;
+  // Every caster squashed onto the ground just above the floor markings,
+  // darkening each pixel once however many shadows overlap there; what
+  // stands on the ground hides the shadows behind it.
+  const glm::mat4 flatten = FlattenOntoGround(lighting.toLight, kShadowHeight);
+  glUniformMatrix4fv(_flatten, 1, GL_FALSE, glm::value_ptr(flatten));
+  glUniform4f(_override, 0.10f, 0.12f, 0.22f, lighting.shadowAlpha);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_STENCIL_TEST);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glStencilFunc(GL_EQUAL, 0, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+  DrawBatches(list.shadowCasters(), kShadow);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glUniform4f(_override, 0, 0, 0, 0);
+  const glm::mat4 identity(1.0f);
+  glUniformMatrix4fv(_flatten, 1, GL_FALSE, glm::value_ptr(identity));
 }
 
 void SceneRenderer::DrawOutline(const DrawList& list) {

@@ -21,9 +21,12 @@ class SceneRenderer {
  public:
   struct Lighting {
     glm::vec3 ambient{0.85f};
-    // Towards the light; from above, a little from the left and the front.
-    glm::vec3 toLight = glm::normalize(glm::vec3(-0.35f, 1.0f, -0.55f));
-    glm::vec3 lightColor{0.32f};
+    // Towards the light: high, from the back left, so tops are brightest,
+    // fronts a little darker and shadows fall towards the viewer.
+    glm::vec3 toLight = glm::normalize(glm::vec3(-0.45f, 1.0f, 0.35f));
+    glm::vec3 lightColor{0.25f};
+    // How dark the shadows on the ground are (0: none).
+    float shadowAlpha = 0.2f;
   };
 
   SceneRenderer();
@@ -33,11 +36,17 @@ class SceneRenderer {
 
   void Draw(const DrawList& list, const ViewCamera& camera, const Lighting& lighting);
 
+  // Shadows lie just above the floor's markings (at most y = 0.02).
+  static constexpr float kShadowHeight = 0.03f;
+
+  // Squashes the world onto the plane y = `height` along `toLight`.
+  static glm::mat4 FlattenOntoGround(const glm::vec3& toLight, float height);
+
   // Colour of the rim around the highlighted building.
   glm::vec4 outlineColor{1.0f, 0.93f, 0.25f, 1.0f};
 
  private:
-  enum Pass { kOpaque, kTransparent, kHighlighted, kOutline, kPassCount };
+  enum Pass { kOpaque, kShadow, kTransparent, kHighlighted, kOutline, kPassCount };
   struct Batch {
     GLuint vertexArray = 0;
     GLuint instanceBuffer = 0;
@@ -51,10 +60,11 @@ class SceneRenderer {
 
   void BuildMesh(int shape);
   void DrawBatches(const DrawList::Batches& batches, Pass pass);
+  void DrawShadows(const DrawList& list, const Lighting& lighting);
   void DrawOutline(const DrawList& list);
 
   std::unique_ptr<GlProgram> _program;
-  GLint _viewProjection = -1, _ambient = -1, _toLight = -1, _lightColor = -1, _override = -1;
+  GLint _viewProjection = -1, _ambient = -1, _toLight = -1, _lightColor = -1, _override = -1, _flatten = -1;
   std::array<ShapeMesh, DrawList::kSolidShapes> _meshes;
 };
 

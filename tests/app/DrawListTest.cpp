@@ -42,10 +42,10 @@ TEST_F(DrawListTest, GroupsLooksByShapeAndSkipsWhatIsHidden) {
   scene.CreateObject("ghost").looks = {Solid(Look::Shape::Plane, {1, 1, 1, 0})};
 
   list.Collect(scene, nullptr);
-  EXPECT_EQ(list.opaque()[DrawList::ShapeIndex(Look::Shape::Box)].size(), 2u);
-  EXPECT_EQ(list.opaque()[DrawList::ShapeIndex(Look::Shape::Cylinder)].size(), 1u);
-  EXPECT_TRUE(list.opaque()[DrawList::ShapeIndex(Look::Shape::Sphere)].empty()) << "inactive parent";
-  EXPECT_TRUE(list.opaque()[DrawList::ShapeIndex(Look::Shape::Cone)].empty()) << "destroyed";
+  EXPECT_EQ(list.opaque()[DrawList::MeshIndex(Look::Shape::Box)].size(), 2u);
+  EXPECT_EQ(list.opaque()[DrawList::MeshIndex(Look::Shape::Cylinder)].size(), 1u);
+  EXPECT_TRUE(list.opaque()[DrawList::MeshIndex(Look::Shape::Sphere)].empty()) << "inactive parent";
+  EXPECT_TRUE(list.opaque()[DrawList::MeshIndex(Look::Shape::Cone)].empty()) << "destroyed";
   EXPECT_EQ(list.solidCount(), 3u) << "a fully transparent look is not drawn";
 }
 
@@ -90,8 +90,8 @@ TEST_F(DrawListTest, OnlyTheHighlightedBuildingAndItsPartsGetAnOutline) {
   scene.CreateObject("other").looks = {Solid(Look::Shape::Box)};
 
   list.Collect(scene, &shop);
-  EXPECT_EQ(list.outline()[DrawList::ShapeIndex(Look::Shape::Box)].size(), 1u);
-  EXPECT_EQ(list.outline()[DrawList::ShapeIndex(Look::Shape::Cylinder)].size(), 1u);
+  EXPECT_EQ(list.outline()[DrawList::MeshIndex(Look::Shape::Box)].size(), 1u);
+  EXPECT_EQ(list.outline()[DrawList::MeshIndex(Look::Shape::Cylinder)].size(), 1u);
   // The stencil mark is the solid as drawn; the outline the same solid
   // grown by the rim on every side.
   ASSERT_EQ(list.highlighted()[0].size(), 1u);
@@ -154,6 +154,27 @@ TEST_F(DrawListTest, AOneShotEffectShowsOncePerPlayAndALoopWhileItPlays) {
   customer.SetActive(false);
   booster.Stop();
   EXPECT_EQ(shown(91.0), 0u);
+}
+
+TEST_F(DrawListTest, SmallRoundLooksUseTheCoarseMeshesAndTinyOnesCastNoShadow) {
+  Look fruit = Solid(Look::Shape::Sphere);
+  fruit.size = glm::vec3(0.2f);
+  fruit.offset = {0, 1, 0};
+  Look ball = Solid(Look::Shape::Sphere);
+  ball.offset = {0, 1, 0};
+  Look floor = Solid(Look::Shape::Box);
+  floor.size = {10, 0.04f, 10};
+  floor.offset = {0, 0.02f, 0};
+  scene.CreateObject("stand").looks = {fruit, ball, floor, Solid(Look::Shape::Plane)};
+
+  list.Collect(scene, nullptr);
+  EXPECT_EQ(list.opaque()[DrawList::kSmallSphere].size(), 1u);
+  EXPECT_EQ(list.opaque()[DrawList::kSphere].size(), 1u);
+  // Only the ball stands up and is big enough; its shadow uses the coarse mesh.
+  EXPECT_EQ(list.shadowCasters()[DrawList::kSmallSphere].size(), 1u);
+  size_t casters = 0;
+  for (const auto& batch : list.shadowCasters()) casters += batch.size();
+  EXPECT_EQ(casters, 1u);
 }
 
 }  // namespace

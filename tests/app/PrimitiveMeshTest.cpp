@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <tuple>
 
 namespace {
 
 using app::PrimitiveMesh;
 using engine::Look;
 
-class ClosedSolid : public ::testing::TestWithParam<Look::Shape> {};
+class ClosedSolid : public ::testing::TestWithParam<std::tuple<Look::Shape, int>> {};
 
 TEST_P(ClosedSolid, FacesPointOutwardsAndFitTheUnitCube) {
-  const auto mesh = PrimitiveMesh::Build(GetParam());
+  const auto mesh = PrimitiveMesh::Build(std::get<0>(GetParam()), std::get<1>(GetParam()));
   ASSERT_FALSE(mesh.empty());
   ASSERT_EQ(mesh.size() % 3, 0u);
   glm::vec3 low(1e9f), high(-1e9f);
@@ -38,8 +39,17 @@ TEST_P(ClosedSolid, FacesPointOutwardsAndFitTheUnitCube) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClosedSolid,
-                         ::testing::Values(Look::Shape::Box, Look::Shape::Cylinder, Look::Shape::Sphere,
-                                           Look::Shape::Cone));
+                         ::testing::Combine(::testing::Values(Look::Shape::Box, Look::Shape::Cylinder,
+                                                              Look::Shape::Sphere, Look::Shape::Cone),
+                                            ::testing::Values(PrimitiveMesh::kRoundSides,
+                                                              PrimitiveMesh::kSmallRoundSides)));
+
+TEST(PrimitiveMeshTest, SmallRoundSolidsHaveFewerTriangles) {
+  for (Look::Shape shape : {Look::Shape::Cylinder, Look::Shape::Sphere, Look::Shape::Cone}) {
+    EXPECT_LT(PrimitiveMesh::Build(shape, PrimitiveMesh::kSmallRoundSides).size() * 2,
+              PrimitiveMesh::Build(shape, PrimitiveMesh::kRoundSides).size() + 1);
+  }
+}
 
 TEST(PrimitiveMeshTest, APlaneIsFlatAndSeenFromBothSides) {
   const auto mesh = PrimitiveMesh::Plane();
