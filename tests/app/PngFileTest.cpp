@@ -56,7 +56,12 @@ TEST_P(PngRoundTrip, ReadsBackTheSamePixels) {
 // ((1456 * 3 + 1) * 15 = 65535).
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
                          ::testing::Values(ImageCase{1, 1, 3}, ImageCase{7, 3, 4}, ImageCase{540, 960, 3},
-                                           ImageCase{1456, 15, 3}, ImageCase{1456, 30, 3}));
+                                           ImageCase{1456, 15, 3}, ImageCase{1456, 30, 3}),
+                         [](const ::testing::TestParamInfo<ImageCase>& info) {
+                           const ImageCase& c = info.param;
+                           return std::to_string(c.width) + "x" + std::to_string(c.height) + "x" +
+                                  std::to_string(c.channels);
+                         });
 
 TEST(PngFileTest, RejectsPixelsThatDoNotMatchTheSize) {
   EXPECT_THROW(PngFile::Encode(4, 4, 3, std::vector<uint8_t>(10)), std::invalid_argument);

@@ -38,7 +38,11 @@ class WindowedRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   std::string Game(const std::string& arguments) const {
-    return "SDL_AUDIODRIVER=dummy xvfb-run -a -s \"-screen 0 1080x1920x24\" " + std::string(SHOPFRONT_BINARY) +
+    // Each test program searches for a free display from its own number, so
+    // tests run side by side rarely race for the same one.
+    const std::string firstDisplay = std::to_string(100 + ::getpid() % 800);
+    return "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + firstDisplay + " -s \"-screen 0 1080x1920x24\" " +
+           std::string(SHOPFRONT_BINARY) +
            " --data-dir " + (folder / "data").string() + " " + arguments;
   }
 
