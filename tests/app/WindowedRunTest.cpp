@@ -142,6 +142,18 @@ TEST_F(WindowedRunTest, ATimingRunReportsMedianAndSlowFrames) {
   EXPECT_GE(timings["total_ms"]["median"].get<double>(), timings["drawing_ms"]["median"].get<double>());
 }
 
+TEST_F(WindowedRunTest, BrokenGameDataStopsWithOneLineAndNoBoxInAnAutomatedRun) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  const fs::path assets = folder / "assets";
+  fs::copy(SHOPFRONT_ASSETS_DIR, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "GameData.json") << "{\"FRUIT\": ";
+  // A message box would wait for a click for ever; the timeout catches that.
+  const auto result = RunProcess("timeout 60 env " + Game("--frames 5 --assets " + assets.string()));
+  EXPECT_EQ(result.exitCode, 3) << result.errors;
+  EXPECT_NE(result.errors.find("GameData"), std::string::npos) << result.errors;
+  EXPECT_EQ(result.output, "");
+}
+
 TEST_F(WindowedRunTest, ABrokenInputScriptStopsBeforeTheWindowOpens) {
   // No display needed: the script is read first.
   const auto result = RunProcess(std::string(SHOPFRONT_BINARY) + " --data-dir " + (folder / "data").string() +
