@@ -82,6 +82,30 @@ glm::mat4 DrawList::LookMatrix(const glm::mat4& world, const engine::Look& look)
   return world * glm::scale(local, look.size);
 }
 
+void DrawList::CullTo(const glm::mat4& viewProjection) {
+  _culling = true;
+  _viewProjection = viewProjection;
+  // How far one world unit can reach across the screen, per axis.
+  _ndcPerUnit = {glm::length(glm::vec3(viewProjection[0][0], viewProjection[1][0], viewProjection[2][0])),
+                 glm::length(glm::vec3(viewProjection[0][1], viewProjection[1][1], viewProjection[2][1]))};
+}
+
+bool DrawList::Visible(const glm::vec3& point, float radius) const {
+  if (!_culling) return true;
+  const glm::vec4 clip = _viewProjection * glm::vec4(point, 1.0f);
+  if (clip.w <= 1e-6f) return true;  // beside a perspective camera: keep
+  const glm::vec2 reach = radius * _ndcPerUnit / clip.w;
+  return std::abs(clip.x / clip.w) <= 1.0f + reach.x && std::abs(clip.y / clip.w) <= 1.0f + reach.y;
+}
+
+bool DrawList::Visible(const glm::mat4& model, float margin) const {
+  if (!_culling) return true;
+  const float radius = 0.5f * std::sqrt(glm::dot(glm::vec3(model[0]), glm::vec3(model[0])) +
+                                        glm::dot(glm::vec3(model[1]), glm::vec3(model[1])) +
+                                        glm::dot(glm::vec3(model[2]), glm::vec3(model[2])));
+  return Visible(glm::vec3(model[3]), radius + margin);
+}
+
 void DrawList::Clear() {
   for (auto* batches : {&_opaque, &_transparent, &_shadowCasters, &_highlighted, &_outline}) {
     for (auto& list : *batches) list.clear();
@@ -103,7 +127,7 @@ void DrawList::Collect(const engine::Scene& scene, const engine::SceneObject* hi
     const glm::mat4& world = object->transform.localToWorldMatrix();
     for (const engine::Look& look : object->looks) Add(world, look, isHighlighted);
     if (const auto* label = object->GetComponent<engine::TextLabel>(); label && label->enabled && !label->text.empty()) {
-      if (label->color.a > kInvisibleAlpha) {
+      if (label->color.a > kInvisibleAlpha && Visible(object->transform.position(), label->size * label->text.size())) {
         _texts.push_back({label->text, object->transform.position(), label->size, label->color});
       }
     }
@@ -142,15 +166,18 @@ void DrawList::Add(const glm::mat4& world, const engine::Look& look, bool highli
     const glm::vec3 anchor = glm::vec3(world * glm::vec4(look.offset, 1.0f));
     // The letter height follows the object's scale along y.
     const float scale = glm::length(glm::vec3(world[1]));
-    _texts.push_back({look.text, anchor, look.size.y * scale, look.color});
+    const float height = look.size.y * scale;
+    if (Visible(anchor, height * static_cast<float>(look.text.size()))) _texts.push_back({look.text, anchor, height, look.color});
     return;
   }
   const glm::mat4 model = LookMatrix(world, look);
+  const float top = TopOf(model);
+  if (!Visible(model, std::max(top, 0.0f))) return;  // neither it nor its shadow shows
   const float extent = LargestExtent(model);
   const int shape = MeshIndex(look.shape, extent <= kSmallSize);
   const bool opaque = look.color.a >= kOpaqueAlpha;
-  (opaque ? _opaque : _transparent)[shape].push_back({model, look.color});
-  if (opaque && look.shape != engine::Look::Shape::Plane && extent >= kTinyCasterSize && TopOf(model) > kFlatHeight) {
+  if (Visible(model, 0.0f)) (opaque ? _opaque : _transparent)[shape].push_back({model, look.color});
+  if (opaque && look.shape != engine::Look::Shape::Plane && extent >= kTinyCasterSize && top > kFlatHeight) {
     // A shadow is a soft blot: the coarse mesh does.
     _shadowCasters[MeshIndex(look.shape, true)].push_back({model, look.color});
   }

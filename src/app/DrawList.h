@@ -55,6 +55,11 @@ class DrawList {
   void Collect(const engine::Scene& scene, const engine::SceneObject* highlighted, double time = 0);
   void Clear();
 
+  // From now on, solids and texts wholly outside this view are left out
+  // (a shadow counts as reaching as far from its caster as it is high).
+  void CullTo(const glm::mat4& viewProjection);
+  void StopCulling() { _culling = false; }
+
   const Batches& opaque() const { return _opaque; }
   const Batches& transparent() const { return _transparent; }
   // Opaque solids that stand up from the ground and so cast a shadow on it
@@ -76,6 +81,10 @@ class DrawList {
 
  private:
   void Add(const glm::mat4& world, const engine::Look& look, bool highlighted);
+  // Whether a unit solid placed by `model`, widened by `margin` world
+  // units, can show on screen.
+  bool Visible(const glm::mat4& model, float margin) const;
+  bool Visible(const glm::vec3& point, float radius) const;
   void AddEffects(const engine::SceneObject& object, double time);
   void ForgetStoppedEffects();
 
@@ -89,6 +98,9 @@ class DrawList {
   std::unordered_map<uint64_t, EffectStart> _effectStarts;
 
   Batches _opaque, _transparent, _shadowCasters, _highlighted, _outline;
+  bool _culling = false;
+  glm::mat4 _viewProjection{1.0f};
+  glm::vec2 _ndcPerUnit{1.0f};
   std::vector<Text> _texts;
 };
 

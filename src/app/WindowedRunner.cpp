@@ -206,6 +206,7 @@ void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
   const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());
+  _drawList.CullTo(camera.ViewProjection());
   _drawList.Collect(engine.scene(), select ? select->selectedObject() : nullptr, engine.time());
   SceneRenderer::Lighting lighting;
   lighting.ambient = engine.scene().ambientLight;

@@ -177,4 +177,30 @@ TEST_F(DrawListTest, SmallRoundLooksUseTheCoarseMeshesAndTinyOnesCastNoShadow) {
   EXPECT_EQ(casters, 1u);
 }
 
+TEST_F(DrawListTest, CullingDropsWhatIsOffScreenButKeepsShadowsThatReachIn) {
+  // A view of the square -10 .. 10 on the x-z ground, seen from above.
+  const glm::mat4 view = glm::lookAt(glm::vec3(0, 50, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+  const glm::mat4 projection = glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, 1.0f, 100.0f);
+  auto place = [&](const char* name, glm::vec3 at, glm::vec3 size) {
+    Look look = Solid(Look::Shape::Box);
+    look.size = size;
+    auto& object = scene.CreateObject(name);
+    object.transform.SetPosition(at);
+    object.looks = {look};
+  };
+  place("inside", {0, 0.5f, 0}, glm::vec3(1));
+  place("straddling", {10.4f, 0.5f, 0}, glm::vec3(1));
+  place("far", {40, 0.5f, 0}, glm::vec3(1));
+  place("tall beside", {16, 4, 0}, {1, 8, 1});  // off screen, its shadow may not be
+
+  list.CullTo(projection * view);
+  list.Collect(scene, nullptr);
+  EXPECT_EQ(list.opaque()[DrawList::kBox].size(), 2u);
+  EXPECT_EQ(list.shadowCasters()[DrawList::kBox].size(), 3u);
+
+  list.StopCulling();
+  list.Collect(scene, nullptr);
+  EXPECT_EQ(list.opaque()[DrawList::kBox].size(), 4u);
+}
+
 }  // namespace
