@@ -101,7 +101,8 @@ Starts the game in a window. Options:
                         the median and 99th percentile of simulation, drawing, total
                         With --frames, --screenshot, --input-script or --bench-frames
                         the window steps the game by --dt, does not wait for the
-                        display and prints a one-line JSON summary at the end.
+                        display, ends 1 s after the script without --frames and
+                        prints a one-line JSON summary at the end.
   --width W, --height H window size in pixels (default 540 x 960)
   --show-amount VALUE   print how an amount shows in every number form, then exit
   --show-time SECONDS   print how a duration shows in every time form, then exit

@@ -64,6 +64,11 @@ std::optional<unsigned long long> WindowedRunner::FrameLimit() const {
     const auto bench = static_cast<unsigned long long>(kBenchWarmupFrames + *_options.benchFrames);
     limit = limit ? std::max(*limit, bench) : bench;
   }
+  // An automated run never waits for a player: without a count it ends a
+  // little after its script (or at once, for a screenshot).
+  if (!limit && automated()) {
+    limit = static_cast<unsigned long long>(std::ceil((_scriptEnd + kSettleSeconds) / _options.dt - 1e-9));
+  }
   return limit;
 }
 
@@ -75,6 +80,7 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
       err << "shopfront: " << error << "\n";
       return 2;
     }
+    _scriptEnd = script->EndTime();
     _script.emplace(std::move(*script));
   }
 

@@ -35,6 +35,9 @@ class WindowedRunner {
   static constexpr int kBenchWarmupFrames = 30;
   // A measured step never exceeds this, so a stall does not jump the game.
   static constexpr double kLongestStep = 0.1;
+  // Game seconds an automated run without --frames goes on after its
+  // input script has ended, so the camera settles.
+  static constexpr double kSettleSeconds = 1.0;
 
   explicit WindowedRunner(AppOptions options);
   ~WindowedRunner();
@@ -54,6 +57,7 @@ class WindowedRunner {
 
   AppOptions _options;
   std::optional<InputScriptPlayer> _script;
+  double _scriptEnd = 0;
   std::unique_ptr<GameWindow> _window;
   std::unique_ptr<SceneRenderer> _renderer;
   std::unique_ptr<TextRenderer> _text;

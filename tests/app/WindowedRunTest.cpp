@@ -131,6 +131,14 @@ TEST_F(WindowedRunTest, TheBackKeyEndsTheGameAndSaves) {
   EXPECT_FALSE(fs::is_empty(folder / "data")) << "nothing saved";
 }
 
+TEST_F(WindowedRunTest, AScriptedRunWithoutAFrameCountEndsSoonAfterItsScript) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  const auto result = RunProcess("timeout 60 env " + Game("--dt 0.05 --input-script " + Script("1.0 drag 10 10 60 60 0.5\n")));
+  ASSERT_EQ(result.exitCode, 0) << result.errors;
+  // The drag ends at 1.5 s; a game second later the run stops by itself.
+  EXPECT_EQ(json::parse(LastLine(result.output))["frames"].get<int>(), 50);
+}
+
 TEST_F(WindowedRunTest, ATimingRunReportsMedianAndSlowFrames) {
   if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
   const json timings = Summary("--bench-frames 20")["timings"];
