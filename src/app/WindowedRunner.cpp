@@ -126,9 +126,8 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
                     std::to_string(_window->DrawableSize().y) + ", " + _window->RendererName() +
                     (_window->vsyncActive() ? ", vsync" : ""));
 
-  const int status = Loop(engine, err);
+  Loop(engine);
   engine.NotifyQuit();
-  if (status != 0) return status;
   if (!_options.screenshot.empty() && !WriteScreenshot(engine, err)) return 1;
   if (_options.benchFrames) {
     const auto sim = _timings.Simulation(), draw = _timings.Drawing(), total = _timings.Total();
@@ -140,7 +139,7 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int WindowedRunner::Loop(engine::Engine& engine, std::ostream& err) {
+void WindowedRunner::Loop(engine::Engine& engine) {
   const bool fixedStep = automated();
   const auto limit = FrameLimit();
   SdlEventRouter router;
@@ -198,8 +197,6 @@ int WindowedRunner::Loop(engine::Engine& engine, std::ostream& err) {
     }
   }
   _pointerEvents = sink.pointerEvents();
-  (void)err;
-  return 0;
 }
 
 void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {

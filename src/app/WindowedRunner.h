@@ -49,7 +49,7 @@ class WindowedRunner {
   bool automated() const;
 
  private:
-  int Loop(engine::Engine& engine, std::ostream& err);
+  void Loop(engine::Engine& engine);
   void DrawFrame(engine::Engine& engine, double framesPerSecond);
   bool WriteScreenshot(engine::Engine& engine, std::ostream& err);
   nlohmann::ordered_json Summary(engine::Engine& engine) const;
