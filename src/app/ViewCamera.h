@@ -25,8 +25,8 @@ struct ViewCamera {
   // height of half the screen (the orthographic size).
   static ViewCamera Orthographic(const glm::vec3& position, const glm::vec3& eulerDegrees, float halfHeight,
                                  float aspect, float nearClip, float farClip);
-  // The view used while the scene has no camera: straight on at a fixed
-  // tilt, looking at `target` from `distance` away.
+  // The view used while the scene has no camera: facing +z at a fixed
+  // downward tilt, looking at `target` from kOverviewDistance away.
   static ViewCamera Overview(const glm::vec3& target, float aspect);
   // What the scene's camera sees.
   static ViewCamera From(const engine::Camera& camera);
