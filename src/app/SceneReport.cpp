@@ -16,12 +16,6 @@ namespace {
 
 nlohmann::ordered_json Vec3(const glm::vec3& v) { return nlohmann::ordered_json::array({v.x, v.y, v.z}); }
 
-std::string ZoneOf(const engine::SceneObject& object) {
-  auto zone = object.props.find("zone");
-  if (zone != object.props.end() && zone->is_string()) return zone->get<std::string>();
-  return object.name;
-}
-
 }  // namespace
 
 std::optional<glm::vec3> SceneReport::CameraPosition(const engine::Scene& scene) {
@@ -79,7 +73,7 @@ nlohmann::ordered_json SceneReport::TapTargets(const engine::Scene& scene) {
     if (!hit || hit->object != object) continue;
     const float fromTop = static_cast<float>(camera->pixelHeight()) - screen.y;
     targets.push_back({{"type", input::SelectController::TypeName(select->type)},
-                       {"zone", ZoneOf(*object)},
+                       {"zone", input::SelectSystem::ZoneIdOf(*select)},
                        {"object", object->name},
                        {"screen", nlohmann::ordered_json::array({std::round(screen.x), std::round(fromTop)})}});
   }

@@ -103,13 +103,34 @@ void SelectSystem::OnOfficeClick(SelectController& selectController, bool) {
 
 // The model's id first: a lane's template is shared by every lane and
 // names none. Then the template's "zone" value, then the object's name.
+std::string SelectSystem::ZoneIdOf(const SelectController& selectController) {
+  const engine::SceneObject& object = selectController.gameObject();
+  std::string modelId;
+  switch (selectController.type) {
+    case SelectController::ZONE:
+      if (auto* generator = object.GetComponent<economy::GeneratorModel>()) modelId = generator->id;
+      break;
+    case SelectController::CHECKOUT:
+      if (auto* checkout = object.GetComponent<economy::CheckoutModel>()) modelId = checkout->id;
+      break;
+    case SelectController::PARKING:
+      if (auto* parking = object.GetComponent<agents::ParkingVisualModel>()) modelId = parking->id;
+      break;
+    case SelectController::OFFICE:
+      modelId = "OFFICE";
+      break;
+    case SelectController::NONE:
+    case SelectController::INVALID:
+      break;
+  }
+  if (!modelId.empty()) return modelId;
+  auto zone = object.props.find("zone");
+  return zone != object.props.end() && zone->is_string() ? zone->get<std::string>() : object.name;
+}
+
 void SelectSystem::Select(const SelectController& selectController, const std::string& modelId) {
   const engine::SceneObject& object = selectController.gameObject();
-  std::string zoneId = modelId;
-  if (zoneId.empty()) {
-    auto zone = object.props.find("zone");
-    zoneId = zone != object.props.end() && zone->is_string() ? zone->get<std::string>() : object.name;
-  }
+  const std::string zoneId = modelId.empty() ? ZoneIdOf(selectController) : modelId;
   _selected = engine::ObjectRef(&object);
   _selectedZoneId = zoneId;
   engine::Log::Info("#Input# Selected " + zoneId);

@@ -44,6 +44,9 @@ class SelectSystem : public engine::Component {
 
   // The scene's select system, if there is one.
   static SelectSystem* Find(const engine::Scene& scene);
+  // The zone id a tap on this building selects ("FRUIT", "CHECKOUT2",
+  // "PARKING", "OFFICE").
+  static std::string ZoneIdOf(const SelectController& selectController);
 
   ~SelectSystem() override;
   void Awake() override;
