@@ -611,7 +611,8 @@ def parking_template(level):
 
     queue = [point("queue_%d" % k, QUEUE_FIRST_X + QUEUE_STEP_X * k, 0, ROAD_LOCAL_Z,
                    props={"role": "ParkingQueueSlot"}) for k in range(PARKING_QUEUE_PLACES[level - 1])]
-    sign_x, sign_z = west - 0.9, LOT_TOP - 0.4
+    # On the sidewalk, inside the opening view, so the free slots read at a glance.
+    sign_x, sign_z = -6.8, LOT_TOP + 1.3
     children = [
         node("ground", looks=ground),
         rect_node("sidewalk", walk_west, LOT_TOP, walk_east, LOT_TOP + SIDEWALK_DEPTH, "walkable", height=0.1),
@@ -625,10 +626,10 @@ def parking_template(level):
         point("VipClientPoint", vip_spot[0], 0, LOT_TOP + 0.6),
         node("usage_sign", (sign_x, 0, sign_z), looks=[
             look("cylinder", (0.12, 2.0, 0.12), (0, 1.0, 0), "#78909c"),
-            box((1.6, 1.0, 0.1), (0, 2.4, 0.05), "#1565c0"),
-            text_look("P", 0.5, (-0.45, 2.4, -0.02), "#ffffff")]),
-        node("UsageDisplayer", (sign_x + 0.25, 2.4, sign_z - 0.03), props={"role": "UsageDisplayer"},
-             looks=[text_look(str(capacity), 0.55, (0, 0, 0), "#ffffff")]),
+            box((2.2, 1.3, 0.1), (0, 2.5, 0.05), "#1565c0"),
+            text_look("P", 0.8, (-0.6, 2.5, -0.02), "#ffffff")]),
+        node("UsageDisplayer", (sign_x + 0.35, 2.5, sign_z - 0.03), props={"role": "UsageDisplayer"},
+             looks=[text_look(str(capacity), 0.8, (0, 0, 0), "#ffffff")]),
         node("QueueSlots", children=queue),
     ]
     children += [parking_lane(i, slots) for i, slots in enumerate(lane_slots)]
