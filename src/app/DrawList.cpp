@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/EffectSprites.h"
+#include "app/FigureAnimation.h"
 #include "engine/ParticleEffect.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -124,8 +125,10 @@ void DrawList::Collect(const engine::Scene& scene, const engine::SceneObject* hi
   for (const engine::SceneObject* object : scene.AllObjects()) {
     if (object->IsDestroyed() || !object->activeInHierarchy()) continue;
     const bool isHighlighted = IsUnder(*object, highlighted);
-    const glm::mat4& world = object->transform.localToWorldMatrix();
-    for (const engine::Look& look : object->looks) Add(world, look, isHighlighted);
+    if (!object->looks.empty()) {
+      const glm::mat4 world = object->transform.localToWorldMatrix() * FigureAnimation::Pose(*object, time);
+      for (const engine::Look& look : object->looks) Add(world, look, isHighlighted);
+    }
     if (const auto* label = object->GetComponent<engine::TextLabel>(); label && label->enabled && !label->text.empty()) {
       if (label->color.a > kInvisibleAlpha && Visible(object->transform.position(), label->size * label->text.size())) {
         _texts.push_back({label->text, object->transform.position(), label->size, label->color});

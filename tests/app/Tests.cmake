@@ -1,5 +1,6 @@
 shopfront_test_suite(app
   app/DrawListTest.cpp
+  app/FigureAnimationTest.cpp
   app/FormatCommandsTest.cpp
   app/FrameTimingsTest.cpp
   app/HeadlessRunnerTest.cpp
