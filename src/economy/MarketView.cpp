@@ -329,7 +329,8 @@ bool MarketView::LevelUpResearch(const std::string& zone) {
     money -= cost;
   } else {
     GeneratorModel* shop = GetGeneratorModel(zone);
-    if (!shop || shop->researchLevel >= shop->MaxResearchLevel()) return false;
+    // A shop not built yet has only its bare record, which building replaces.
+    if (!shop || shop->level == 0 || shop->researchLevel >= shop->MaxResearchLevel()) return false;
     const double cost = shop->NextLevelResearchCost();
     if (money < cost) return false;
     shop->researchLevel += 1;

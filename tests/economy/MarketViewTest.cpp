@@ -137,6 +137,22 @@ TEST_F(MarketViewTest, AShopResearchSpeedsUpEveryEmployeeAtOnce) {
   EXPECT_EQ(SavedZone("PARKING")["researchLevel"], 1);
 }
 
+// The office menu locks the research of a shop not built yet; bought on the
+// bare record it would be charged and then dropped when the shop is built.
+TEST_F(MarketViewTest, AShopNotBuiltYetCannotBeResearched) {
+  economy::MarketView& market = Start();
+  market.money = 1e6;
+  EXPECT_FALSE(market.LevelUpResearch("BAKERY"));
+  EXPECT_DOUBLE_EQ(market.money, 1e6);
+  EXPECT_EQ(market.GetGeneratorModel("BAKERY")->researchLevel, 0);
+  EXPECT_FALSE(SaveExists());
+
+  ASSERT_TRUE(market.BuildNextShop());
+  EXPECT_TRUE(market.LevelUpResearch("BAKERY"));
+  EXPECT_EQ(market.GetGeneratorModel("BAKERY")->researchLevel, 1);
+  EXPECT_EQ(SavedZone("BAKERY")["researchLevel"], 1);
+}
+
 TEST_F(MarketViewTest, OpeningALaneChargesTheDiscountedBuildCostAndPlacesItAtItsNumber) {
   economy::MarketView& market = Start();
   root->ReduceCashierCost();
