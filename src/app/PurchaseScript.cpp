@@ -118,7 +118,7 @@ bool PurchaseScript::Apply(economy::MarketView& market, std::string& error) cons
 }
 
 // Mirrors the menus: no level-up past the top level, no hire past the last
-// stand, nothing for a shop or lane that is not built.
+// stand, nothing for a shop or lane that is not built, lanes opened in order.
 std::optional<int> PurchaseScript::Try(const Purchase& purchase, economy::MarketView& market) {
   const std::string& zone = purchase.zone;
   const bool isParking = zone == economy::MarketView::kParkingId && market._parkingVisualModel;
@@ -140,9 +140,15 @@ std::optional<int> PurchaseScript::Try(const Purchase& purchase, economy::Market
     case Kind::Research:
       if (!shop && !isParking) return std::nullopt;
       return market.LevelUpResearch(zone) ? 1 : 0;
-    case Kind::Open:
+    case Kind::Open: {
       if (!lane) return std::nullopt;
-      return market.UpgradeCheckout(zone) ? 1 : 0;
+      // The checkouts menu offers only the lane after the open ones, once
+      // its required shop is built.
+      const int open = market.checkOutSystem.GetCurrentCountCashiers();
+      const bool offered = *economy::CheckoutSystem::LaneNumber(zone) == open + 1 &&
+                           open < market.checkOutSystem.GetCurrentMaxCashiers();
+      return offered && market.UpgradeCheckout(zone) ? 1 : 0;
+    }
     case Kind::Build:
       return market.BuildNextShop() ? 1 : 0;
     case Kind::Parking:

@@ -80,6 +80,28 @@ TEST_F(PurchaseScriptApply, StopsAtTheTopLevelAndAtAnUnknownZone) {
   EXPECT_EQ(error, "buy.txt:2: \"hire FISH\": the game has no zone \"FISH\" to buy that for");
 }
 
+// The checkouts menu offers only the lane after the open ones, and only once
+// its required shop is built.
+TEST_F(PurchaseScriptApply, OpensOnlyTheLaneTheMenuWouldOffer) {
+  economy::MarketView& market = Start();
+  market.money = 1e6;
+  const auto& lanes = market.checkOutSystem.checkOutList;
+  std::string error;
+  auto script = app::PurchaseScript::Parse("open CHECKOUT3\nbuild\nopen CHECKOUT3\n", "buy.txt", error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_TRUE(script->Apply(market, error)) << error;
+  EXPECT_EQ(lanes[2]->level, 0);  // first needs the bakery, then lane 2
+  EXPECT_DOUBLE_EQ(market.money, 1e6 - 1500);
+  EXPECT_EQ(script->made(), 1);
+
+  script = app::PurchaseScript::Parse("open CHECKOUT2\nopen CHECKOUT3\n", "buy.txt", error);
+  ASSERT_TRUE(script.has_value()) << error;
+  ASSERT_TRUE(script->Apply(market, error)) << error;
+  EXPECT_EQ(lanes[1]->level, 1);
+  EXPECT_EQ(lanes[2]->level, 1);
+  EXPECT_EQ(script->made(), 2);
+}
+
 // The real executable, headless, on the shipped assets.
 class BuyRunTest : public ::testing::Test {
  protected:
