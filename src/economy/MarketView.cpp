@@ -503,7 +503,8 @@ void MarketView::ResetParking() {
         break;
     }
   }
-  for (agents::PeopleController* people : market->_peopleSystemList) {
+  const auto customers = market->_peopleSystemList;  // those getting into their cars leave the list
+  for (agents::PeopleController* people : customers) {
     const bool walking = people->status == Status::WAY_TO_MARKET || people->status == Status::WAY_TO_PARKING;
     if (walking && people->peopleView) people->peopleView->ForceToReturnCar();
   }

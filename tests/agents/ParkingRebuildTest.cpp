@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "GameWorld.h"
 #include "agents/ParkingQueueSlot.h"
 #include "agents/ParkingSlot.h"
@@ -85,6 +88,33 @@ TEST_F(ParkingRebuildTest, KeepsParkedCarsRemovesMovingOnesAndSendsWalkersBackTo
   EXPECT_FALSE(queuedObject);
   EXPECT_FALSE(backObject);
   EXPECT_EQ(world.market()._peopleSystemList.size(), 1u);
+}
+
+// Customers getting into their cars leave the customer list while the
+// rebuild goes through it: each of them is still put into its car.
+TEST(ParkingRebuildListTest, EveryCustomerWalkingBackGetsIntoItsCar) {
+  GameWorld world{"EveryCustomerWalkingBackGetsIntoItsCar"};
+  world.Load();
+  world.StopCarTimer();
+  std::vector<agents::CarMovementView*> cars;
+  for (int i = 0; i < 4; ++i) cars.push_back(&world.NewCar());
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return std::all_of(cars.begin(), cars.end(), [](auto* car) { return car->Customer() != nullptr; }); },
+      30));
+  // The first three in the list walk back, the last one walks in.
+  for (int i = 0; i < 3; ++i) cars[i]->Customer()->SearchPathToExit();
+  world.RunSeconds(0.5);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(cars[i]->Customer()->peopleController->status, Status::WAY_TO_PARKING);
+  agents::PeopleView& in = *cars[3]->Customer();
+  ASSERT_EQ(in.peopleController->status, Status::WAY_TO_MARKET);
+
+  world.view().UpgradeParking();
+
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(cars[i]->currentPhase, Phase::ExitParking) << "car " << i;
+  EXPECT_EQ(cars[3]->currentPhase, Phase::Parked);
+  ASSERT_EQ(world.market()._peopleSystemList.size(), 1u);
+  EXPECT_EQ(world.market()._peopleSystemList.front(), in.peopleController);
+  EXPECT_EQ(in.transform().position(), cars[3]->Slot()->WalkPoint->position());
 }
 
 TEST_F(ParkingRebuildTest, TheMarketGoesOnInTheNewLot) {
