@@ -153,12 +153,13 @@ void CarMovementView::CheckPath() {
     DestroyCar();
     return;
   }
-  const int inUse = parking->CountQueueSlotsInUse();
-  if (inUse == 0 && parking->HasAvailableSlot()) {
+  if (parking->CountQueueSlotsInUse() == 0 && parking->HasAvailableSlot()) {
     LoadPathToParking();
     return;
   }
-  if (!TakeQueuePlace(inUse)) return;
+  // Behind the last queued car, which is place n when n places are in use
+  // unless the front car just left and the next one is still on its way.
+  if (!TakeQueuePlace(parking->PlaceBehindLastInUse())) return;
   LoadPathToQueue();
 }
 

@@ -186,6 +186,13 @@ int ParkingVisualModel::CountQueueSlotsInUse() const {
       std::count_if(QueueSlots.begin(), QueueSlots.end(), [](const ParkingQueueSlot* q) { return q->IsUsed; }));
 }
 
+int ParkingVisualModel::PlaceBehindLastInUse() const {
+  for (size_t i = QueueSlots.size(); i-- > 0;) {
+    if (QueueSlots[i]->IsUsed) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
 void ParkingVisualModel::FreeAllQueueSlots() {
   for (ParkingQueueSlot* place : QueueSlots) place->Free();
 }

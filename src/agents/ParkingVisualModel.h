@@ -64,6 +64,9 @@ class ParkingVisualModel : public engine::Component {
   bool QueueFull() const;
   int FindQueueSlotIndex() const;
   int CountQueueSlotsInUse() const;
+  // The place behind the last one in use (0 when none is): a car still
+  // driving to its place leaves a free place ahead of it for a while.
+  int PlaceBehindLastInUse() const;
   void FreeAllQueueSlots();
 
   // Shows the number of slots in which no car stands.

@@ -127,6 +127,34 @@ TEST_F(CarTest, AQueuedCarMovesUpOnePlaceAtATimeAndParksFromTheFrontOnly) {
   EXPECT_EQ(world.parking().CountQueueSlotsInUse(), 0);
 }
 
+// The front car leaves for a slot while the one behind it still drives to
+// its place: a new car queues behind that one, not on its place.
+TEST_F(CarTest, ANewCarQueuesBehindACarStillDrivingToItsPlace) {
+  TakeAllSlots();
+  agents::CarMovementView& front = world.NewCar();
+  ASSERT_TRUE(world.RunUntil([&] { return front.currentPhase == Phase::WaitingOnParkingQueue; }, 30));
+  agents::CarMovementView& second = world.NewCar();
+  world.Frame();
+  ASSERT_EQ(second.currentPhase, Phase::TravelingToQueue);
+  ASSERT_EQ(second.waitingInQueueIndex, 1);
+  world.parking().GetSlot(0, 0)->IsCarParked = false;
+  world.Frame();
+  ASSERT_EQ(front.currentPhase, Phase::TravelingToParking);
+  ASSERT_EQ(second.currentPhase, Phase::TravelingToQueue) << "not there yet: it cannot move up";
+
+  agents::CarMovementView& third = world.NewCar();
+  world.Frame();
+  EXPECT_EQ(third.currentPhase, Phase::TravelingToQueue);
+  EXPECT_EQ(third.waitingInQueueIndex, 2);
+  EXPECT_EQ(world.parking().QueueSlots[1]->Car, &second);
+  EXPECT_EQ(world.parking().QueueSlots[2]->Car, &third);
+
+  // Both move up in turn and keep their order.
+  ASSERT_TRUE(world.RunUntil([&] { return second.waitingInQueueIndex == 0 && third.waitingInQueueIndex == 1; }, 30));
+  EXPECT_EQ(world.parking().QueueSlots[0]->Car, &second);
+  EXPECT_EQ(world.parking().QueueSlots[1]->Car, &third);
+}
+
 TEST_F(CarTest, AReturningCustomerFreesTheSlotAtOnceAndTheFrontCarHeadsForItNextFrame) {
   const int slots = world.parking().GetTotalParkingSlots();
   std::vector<agents::CarMovementView*> parked;
