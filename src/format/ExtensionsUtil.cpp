@@ -1,6 +1,7 @@
 #include "format/ExtensionsUtil.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "engine/Localization.h"
@@ -68,6 +69,14 @@ constexpr double kMillion = 1000000.0;
 constexpr double kNextUnitThreshold = 999.99999999;
 
 bool IsUnit(UNIT unit) { return unit >= UNIT::MILLION && unit < UNIT::MAX_UNIT; }
+
+// `value` to 15 significant digits ("1.21", "12.111", "1.21111111111111e+59"):
+// std::to_string pads to six decimals and spells huge amounts digit by digit.
+std::string AmountText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 15).ptr;
+  return std::string(text, end);
+}
 
 }  // namespace
 
@@ -222,7 +231,7 @@ void ExtensionsUtil::TestUnits(const engine::Localization& localization, const e
     const std::string noDecimals = ToShortNoDecimalsUnit(unitValue, noDecimalsUnit, localization, culture);
     const std::string perSecond = ToPerSecondUnit(unitValue, perSecondUnit, localization, culture);
     const std::string longText = ToLongUnit(unitValue, longUnit, localization, culture);
-    engine::Log::Error("unitValue: " + std::to_string(unitValue) + ", short: " + shortText + shortUnit +
+    engine::Log::Error("unitValue: " + AmountText(unitValue) + ", short: " + shortText + shortUnit +
                        ", nodecimals: " + noDecimals + noDecimalsUnit + ", perSec: " + perSecond + perSecondUnit +
                        ", long: " + longText +
                        ", noDecimalsNoUnit: " + ToNoDecimalsNoUnit(unitValue, localization, culture));

@@ -38,7 +38,10 @@ TEST(NumberExtensions, TestUnitsLogsOneLinePerAmount) {
   format::ExtensionsUtil::TestUnits(texts, *engine::CultureInfo::ForLanguage("en"));
   engine::Log::SetSink(previous);
   ASSERT_EQ(lines.size(), 60u);
-  EXPECT_EQ(lines[0].rfind("unitValue: 1.21", 0), 0u) << lines[0];
+  // The amount reads as written, not padded to six decimals or spelled out in full digits.
+  EXPECT_EQ(lines[0].rfind("unitValue: 1.21, short: ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("unitValue: 12.111, short: ", 0), 0u) << lines[1];
+  EXPECT_LT(lines[59].find(", short: "), 40u) << lines[59];
   EXPECT_NE(lines[0].find(", short: 1.21, nodecimals: 1, perSec: 1.21/sec, long: 1.21, noDecimalsNoUnit: 1"),
             std::string::npos)
       << lines[0];
