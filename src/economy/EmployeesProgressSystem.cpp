@@ -61,7 +61,11 @@ EmployeesProgressWidget* EmployeesProgressSystem::GetWidget(EmployeeController& 
     }
   }
   for (size_t i = _widgets.size(); !chosen && i-- > 0;) {
-    if (!_usage[i]) chosen = _widgets[i];
+    if (!_usage[i]) {
+      // Handed out, it follows the employee, or no lookup would find it again.
+      chosen = _widgets[i];
+      chosen->AssociateWith(employee);
+    }
   }
   if (!chosen) {
     chosen = CreateWidget();

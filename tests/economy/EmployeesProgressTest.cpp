@@ -79,6 +79,19 @@ TEST_F(EmployeesProgressTest, WithEveryBarHandedOutAnotherEmployeeGetsANewBar) {
   EXPECT_EQ(system->widgets().size(), 2u);
 }
 
+// A progress update for an employee with no bar gives it one, which the
+// next updates find again instead of taking one bar after another.
+TEST_F(EmployeesProgressTest, UpdatesForAnEmployeeWithoutABarKeepToOneBar) {
+  for (int frame = 0; frame < 3; ++frame) system->UpdateProgress(*employees[0], 0.5f);
+  ASSERT_EQ(system->widgets().size(), 1u);
+  const economy::EmployeesProgressWidget& bar = *system->widgets()[0];
+  EXPECT_EQ(bar.Employee(), employees[0]);
+  EXPECT_TRUE(system->IsHandedOut(bar));
+  EXPECT_FLOAT_EQ(bar._progressSlider, 0.5f);
+  system->HideEmployeee(*employees[0]);
+  EXPECT_FALSE(system->IsHandedOut(bar)) << "freed with its employee";
+}
+
 TEST_F(EmployeesProgressTest, HidingFadesOutThenFreesTheBarAndASecondHideIsIgnored) {
   system->Show(*employees[0]);
   Run(0.25);
