@@ -703,7 +703,7 @@ def customer_template():
 
 def money_feedback_template():
     return node("money_feedback", props={"role": "MoneyFeedback", "_offset": vec(0, 1.6, 0)}, children=[
-        node("label", looks=[text_look("0", 0.5, (0, 0, 0), "#ffd600")]),
+        node("label", looks=[text_look("0", 0.5, (0, 0, 0), "#ffd60000")]),  # fades in as it rises
     ])
 
 

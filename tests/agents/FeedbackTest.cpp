@@ -40,6 +40,7 @@ TEST_F(FeedbackTest, TheAmountRisesFadesInAndOutAndGoesWhenItsSequenceEnds) {
   ASSERT_NE(shown, nullptr);
   const engine::ObjectRef object(&shown->gameObject());
   world.Frame();
+  EXPECT_LT(shown->Alpha(), 0.1f) << "it fades in";
   EXPECT_EQ(shown->Text(),
             format::ExtensionsUtil::ToShortUnitWithUnits(1500, world.engine().localization(), world.engine().culture()));
   const float startHeight = origin.y + shown->_offset.y;
