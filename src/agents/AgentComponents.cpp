@@ -16,36 +16,25 @@
 #include "agents/PeopleView.h"
 #include "agents/QueueInfo.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/SceneObject.h"
 
 namespace agents {
-namespace {
-
-template <class T>
-void Add(engine::ComponentRegistry& registry, const char* role) {
-  registry.Register(role, [](engine::SceneObject& object) {
-    if (!object.GetComponent<T>()) object.AddComponent<T>();
-  });
-}
-
-}  // namespace
 
 void AgentComponents::Register(engine::ComponentRegistry& registry) {
-  Add<ParkingVisualModel>(registry, "ParkingVisualModel");
-  Add<ParkingLane>(registry, "ParkingLane");
-  Add<ParkingSlot>(registry, "ParkingSlot");
-  Add<ParkingQueueSlot>(registry, "ParkingQueueSlot");
-  Add<ParkingLaneWalkway>(registry, "ParkingLaneWalkway");
-  Add<ParkingUndergroundLane>(registry, "ParkingUndergroundLane");
-  Add<ParkingController>(registry, "ParkingController");
-  Add<ParkingView>(registry, "ParkingView");
-  Add<QueueInfo>(registry, "QueueInfo");
-  Add<CarController>(registry, "CarController");
-  Add<CarMovementView>(registry, "CarMovementView");
-  Add<PeopleController>(registry, "PeopleController");
-  Add<PeopleView>(registry, "PeopleView");
-  Add<MarketVisualModel>(registry, "MarketVisualModel");
-  Add<MoneyFeedback>(registry, "MoneyFeedback");
+  registry.Register<ParkingVisualModel>("ParkingVisualModel");
+  registry.Register<ParkingLane>("ParkingLane");
+  registry.Register<ParkingSlot>("ParkingSlot");
+  registry.Register<ParkingQueueSlot>("ParkingQueueSlot");
+  registry.Register<ParkingLaneWalkway>("ParkingLaneWalkway");
+  registry.Register<ParkingUndergroundLane>("ParkingUndergroundLane");
+  registry.Register<ParkingController>("ParkingController");
+  registry.Register<ParkingView>("ParkingView");
+  registry.Register<QueueInfo>("QueueInfo");
+  registry.Register<CarController>("CarController");
+  registry.Register<CarMovementView>("CarMovementView");
+  registry.Register<PeopleController>("PeopleController");
+  registry.Register<PeopleView>("PeopleView");
+  registry.Register<MarketVisualModel>("MarketVisualModel");
+  registry.Register<MoneyFeedback>("MoneyFeedback");
 }
 
 }  // namespace agents

@@ -10,22 +10,13 @@
 #include "agents/ParkingUndergroundLane.h"
 #include "core/GeneratorSaveModel.h"
 #include "core/GeneratorStaticModel.h"
+#include "engine/AsciiCase.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/TextLabel.h"
 
 namespace agents {
 namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 }  // namespace
 
@@ -126,10 +117,10 @@ double ParkingVisualModel::GetCostForUpgrade() const {
   return _dataModel->employeePrice[level];
 }
 
-std::string ParkingVisualModel::ResearchNameKey() const { return Upper(id) + "_RESEARCH"; }
-std::string ParkingVisualModel::ResearchDescriptionKey() const { return Upper(id) + "_RESEARCH_DESCRIPTION"; }
-std::string ParkingVisualModel::ResearchIconName() const { return Lower(ResearchNameKey()); }
-std::string ParkingVisualModel::ResearchBonusIconName() const { return Lower(ResearchNameKey()) + "_bonus"; }
+std::string ParkingVisualModel::ResearchNameKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH"; }
+std::string ParkingVisualModel::ResearchDescriptionKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH_DESCRIPTION"; }
+std::string ParkingVisualModel::ResearchIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()); }
+std::string ParkingVisualModel::ResearchBonusIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()) + "_bonus"; }
 std::string ParkingVisualModel::ResearchMissingBuildingKey() const { return ResearchNameKey() + "_MISSING_BUILDING"; }
 
 int ParkingVisualModel::GetTotalParkingSlots() const {

@@ -100,15 +100,9 @@ void GameScene::RegisterComponents(engine::Engine& engine) {
   engine::ComponentRegistry& registry = engine.components();
   agents::AgentComponents::Register(registry);
   input::InputRig::RegisterComponents(registry);
-  registry.Register("GeneratorModel", [](engine::SceneObject& object) {
-    if (!object.GetComponent<economy::GeneratorModel>()) object.AddComponent<economy::GeneratorModel>();
-  });
-  registry.Register("CheckoutModel", [](engine::SceneObject& object) {
-    if (!object.GetComponent<economy::CheckoutModel>()) object.AddComponent<economy::CheckoutModel>();
-  });
-  registry.Register("EmployeeController", [](engine::SceneObject& object) {
-    if (!object.GetComponent<economy::EmployeeController>()) object.AddComponent<economy::EmployeeController>();
-  });
+  registry.Register<economy::GeneratorModel>("GeneratorModel");
+  registry.Register<economy::CheckoutModel>("CheckoutModel");
+  registry.Register<economy::EmployeeController>("EmployeeController");
   registry.Register("ParticleEffect", [](engine::SceneObject& object) {
     if (!object.GetComponent<engine::ParticleEffect>()) {
       object.AddComponent<engine::ParticleEffect>(object.props.value("effect", std::string()));

@@ -14,20 +14,11 @@
 #include "economy/MarketView.h"
 #include "economy/TemplateValues.h"
 #include "engine/Engine.h"
+#include "engine/AsciiCase.h"
 #include "engine/Log.h"
 
 namespace economy {
 namespace {
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 glm::vec3 PositionOf(const engine::Transform* transform) {
   return transform ? transform->position() : glm::vec3(0.0f);
@@ -262,27 +253,27 @@ double GeneratorModel::BaseValue() const { return _dataModel->start_sell_price; 
 
 // --- Keys and icons --------------------------------------------------------
 
-std::string GeneratorModel::NameKey() const { return Upper(id); }
-std::string GeneratorModel::DescriptionKey() const { return Upper(id) + "_DESCRIPTION"; }
-std::string GeneratorModel::MissingPreviousShopKey() const { return Upper(id) + "_MISSING_PREVIOUS_SHOP"; }
-std::string GeneratorModel::IconName() const { return "icon_shop_" + Lower(id); }
+std::string GeneratorModel::NameKey() const { return engine::AsciiCase::Upper(id); }
+std::string GeneratorModel::DescriptionKey() const { return engine::AsciiCase::Upper(id) + "_DESCRIPTION"; }
+std::string GeneratorModel::MissingPreviousShopKey() const { return engine::AsciiCase::Upper(id) + "_MISSING_PREVIOUS_SHOP"; }
+std::string GeneratorModel::IconName() const { return "icon_shop_" + engine::AsciiCase::Lower(id); }
 
 std::string GeneratorModel::ProductNameKey() const {
-  return Upper(id) + "_NAME_" + std::to_string(std::clamp(ProductIndex, 0, MaxNormalLevel()));
+  return engine::AsciiCase::Upper(id) + "_NAME_" + std::to_string(std::clamp(ProductIndex, 0, MaxNormalLevel()));
 }
 
 std::string GeneratorModel::ProductDescriptionKey() const {
-  return Upper(id) + "_DESCRIPTION_" + std::to_string(std::clamp(ProductIndex, 0, MaxNormalLevel()));
+  return engine::AsciiCase::Upper(id) + "_DESCRIPTION_" + std::to_string(std::clamp(ProductIndex, 0, MaxNormalLevel()));
 }
 
 std::string GeneratorModel::ProductIconName() const {
-  return Lower(id) + "_" + std::to_string(std::clamp(ProductIndex, 0, MaxNormalLevel()));
+  return engine::AsciiCase::Lower(id) + "_" + std::to_string(std::clamp(ProductIndex, 0, MaxNormalLevel()));
 }
 
-std::string GeneratorModel::ResearchNameKey() const { return Upper(id) + "_RESEARCH"; }
-std::string GeneratorModel::ResearchDescriptionKey() const { return Upper(id) + "_RESEARCH_DESCRIPTION"; }
-std::string GeneratorModel::ResearchIconName() const { return Lower(ResearchNameKey()); }
-std::string GeneratorModel::ResearchBonusIconName() const { return Lower(ResearchNameKey()) + "_bonus"; }
+std::string GeneratorModel::ResearchNameKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH"; }
+std::string GeneratorModel::ResearchDescriptionKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH_DESCRIPTION"; }
+std::string GeneratorModel::ResearchIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()); }
+std::string GeneratorModel::ResearchBonusIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()) + "_bonus"; }
 std::string GeneratorModel::ResearchMissingBuildingKey() const { return ResearchNameKey() + "_MISSING_BUILDING"; }
 
 // --- Queues ----------------------------------------------------------------

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-namespace engine {
+#include "engine/SceneObject.h"
 
-class SceneObject;
+namespace engine {
 
 // Attaches components to objects made from templates. A template marks an
 // object with props "role": "Name" or "components": ["A", "B"]; when the
@@ -19,6 +19,10 @@ class ComponentRegistry {
   using Factory = std::function<void(SceneObject&)>;
 
   void Register(const std::string& name, Factory factory);
+  // The usual factory: one T on the object (a second role naming it adds
+  // no second one).
+  template <class T>
+  void Register(const std::string& name);
   bool IsRegistered(const std::string& name) const { return _factories.count(name) > 0; }
 
   // Attaches the components named by `root` and its descendants.
@@ -28,5 +32,12 @@ class ComponentRegistry {
   void AttachNamed(SceneObject& object, const std::string& name) const;
   std::map<std::string, Factory> _factories;
 };
+
+template <class T>
+void ComponentRegistry::Register(const std::string& name) {
+  Register(name, [](SceneObject& object) {
+    if (!object.GetComponent<T>()) object.AddComponent<T>();
+  });
+}
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "engine/AsciiCase.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -105,18 +106,6 @@ NumberPattern ParseFormat(std::string_view format) {
   return ParseCustomFormat(format);
 }
 
-std::string ToLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-std::string ToUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 bool IsLetters(std::string_view text, size_t minLength, size_t maxLength) {
   if (text.size() < minLength || text.size() > maxLength) return false;
   return std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
@@ -146,8 +135,8 @@ const std::set<std::string>& KnownLanguages() {
 // upper-case region; none when the language is not a known one.
 std::optional<std::pair<std::string, std::string>> SplitLanguageCode(std::string_view code) {
   const size_t separator = code.find_first_of("-_");
-  const std::string language = ToLower(code.substr(0, separator));
-  const std::string region = separator == std::string_view::npos ? std::string() : ToUpper(code.substr(separator + 1));
+  const std::string language = AsciiCase::Lower(code.substr(0, separator));
+  const std::string region = separator == std::string_view::npos ? std::string() : AsciiCase::Upper(code.substr(separator + 1));
   if (!IsLetters(language, 2, 3)) return std::nullopt;
   if (!region.empty() && !IsLetters(region, 2, 3)) return std::nullopt;
   if (!KnownLanguages().count(language)) return std::nullopt;
@@ -249,7 +238,7 @@ std::string CultureInfo::SystemLanguage(const EnvironmentReader& environment) {
     const char* value = environment(variable);
     if (!value || !*value) continue;
     const std::string name = PosixLocaleName(value);
-    const std::string language = ToLower(name.substr(0, name.find_first_of("-_")));
+    const std::string language = AsciiCase::Lower(name.substr(0, name.find_first_of("-_")));
     return IsLetters(language, 2, 3) ? language : std::string();
   }
   return {};

@@ -90,23 +90,17 @@ void Scene::MarkDestroyed(SceneObject& object) {
   }
 }
 
-void Scene::DestroyImmediate(SceneObject* object) {
-  Destroy(object);
-  FlushDestroyed();
-}
-
 void Scene::FlushDestroyed() {
   while (!_pendingDestroy.empty()) {
     std::vector<SceneObject*> batch;
     batch.swap(_pendingDestroy);
     for (SceneObject* object : batch) {
-      for (auto& component : object->_components) {
-        component->OnDestroy();
-        auto it = std::find(_components.begin(), _components.end(), component.get());
-        if (it != _components.end()) *it = nullptr;
-        _componentsRemoved = true;
-      }
+      for (auto& component : object->_components) component->OnDestroy();
     }
+    // One pass, not one search per component: agents come and go every frame.
+    _components.erase(std::remove_if(_components.begin(), _components.end(),
+                                     [](const Component* c) { return c->_owner->_destroyed; }),
+                      _components.end());
     // Detach first, children before parents are freed.
     for (SceneObject* object : batch) {
       object->transform.DetachFromParent();
@@ -117,10 +111,6 @@ void Scene::FlushDestroyed() {
     _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
                                   [](const std::unique_ptr<SceneObject>& o) { return o->_destroyed; }),
                    _objects.end());
-  }
-  if (_componentsRemoved) {
-    _components.erase(std::remove(_components.begin(), _components.end(), nullptr), _components.end());
-    _componentsRemoved = false;
   }
 }
 

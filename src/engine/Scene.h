@@ -38,7 +38,6 @@ class Scene {
   SceneObject& Clone(const SceneObject& original, Transform* parent);
 
   void Destroy(SceneObject* object);
-  void DestroyImmediate(SceneObject* object);
 
   // The first active object with this name, searching roots and children.
   SceneObject* Find(const std::string& name) const;
@@ -73,7 +72,6 @@ class Scene {
   std::vector<Component*> _components;
   std::vector<SceneObject*> _pendingDestroy;
   SceneObject::Id _nextId = 1;
-  bool _componentsRemoved = false;
 };
 
 }  // namespace engine

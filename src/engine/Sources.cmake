@@ -1,5 +1,6 @@
 # Sources of src/engine, listed one a line.
 target_sources(shopfront_engine PRIVATE
+  engine/AsciiCase.cpp
   engine/Camera.cpp
   engine/Component.cpp
   engine/ComponentRegistry.cpp

@@ -54,24 +54,25 @@ std::string IntExtensions::ToCronometer(int value, TIME_UNIT lowestTimeUnit, TIM
 
 std::string IntExtensions::ToShortReadableTime(int value, const engine::Localization& localization, int maxTimeUnits,
                                                TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
-  return ProcessTime(value, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
-                     [&](std::string& builder, int count, TIME_UNIT unit) {
-                       if (!ShowsInReadableTime(builder, count, unit, lowestTimeUnit)) return false;
-                       if (!builder.empty()) builder += ' ';
-                       AppendDigits(builder, count, 1);
-                       builder += TimeExtensionsUtil::GetTimeUnitShortName(count, unit, localization);
-                       return true;
-                     });
+  return ReadableTime(value, localization, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
+                      TimeExtensionsUtil::GetTimeUnitShortName);
 }
 
 std::string IntExtensions::ToLongReadableTime(int value, const engine::Localization& localization, int maxTimeUnits,
                                               TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
+  return ReadableTime(value, localization, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
+                      TimeExtensionsUtil::GetTimeUnitLongName);
+}
+
+// "1h 2m 5s" or "1 hour 2 minutes 5 seconds".
+std::string IntExtensions::ReadableTime(int value, const engine::Localization& localization, int maxTimeUnits,
+                                        TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit, UnitName unitName) {
   return ProcessTime(value, maxTimeUnits, lowestTimeUnit, highestTimeUnit,
                      [&](std::string& builder, int count, TIME_UNIT unit) {
                        if (!ShowsInReadableTime(builder, count, unit, lowestTimeUnit)) return false;
                        if (!builder.empty()) builder += ' ';
                        AppendDigits(builder, count, 1);
-                       builder += TimeExtensionsUtil::GetTimeUnitLongName(count, unit, localization);
+                       builder += unitName(count, unit, localization);
                        return true;
                      });
 }

@@ -50,6 +50,10 @@ class IntExtensions {
   static DateTime ToDate(int timestamp);
 
  private:
+  using UnitName = std::string (*)(int count, TIME_UNIT unit, const engine::Localization& localization);
+  // The two readable forms differ only in the unit names.
+  static std::string ReadableTime(int value, const engine::Localization& localization, int maxTimeUnits,
+                                  TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit, UnitName unitName);
   static std::string ProcessTime(int value, int maxTimeUnits, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit,
                                  const OnProcessTimeUnit& writer);
 };

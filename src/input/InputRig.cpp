@@ -69,9 +69,7 @@ class CameraData {
 }  // namespace
 
 void InputRig::RegisterComponents(engine::ComponentRegistry& registry) {
-  registry.Register("SelectController", [](engine::SceneObject& object) {
-    if (!object.GetComponent<SelectController>()) object.AddComponent<SelectController>();
-  });
+  registry.Register<SelectController>("SelectController");
 }
 
 nlohmann::json InputRig::DefaultCameraData() {
