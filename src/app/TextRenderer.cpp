@@ -168,8 +168,8 @@ void TextRenderer::DrawQuad(GLuint texture, const glm::mat4& matrix, const glm::
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
-void TextRenderer::DrawWorld(const std::vector<DrawList::Text>& texts, const ViewCamera& camera) {
-  if (texts.empty()) return;
+// Texts are blended quads drawn over everything.
+void TextRenderer::UseQuadState() {
   _program->Use();
   glUniform1i(_sampler, 0);
   glActiveTexture(GL_TEXTURE0);
@@ -178,6 +178,11 @@ void TextRenderer::DrawWorld(const std::vector<DrawList::Text>& texts, const Vie
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void TextRenderer::DrawWorld(const std::vector<DrawList::Text>& texts, const ViewCamera& camera) {
+  if (texts.empty()) return;
+  UseQuadState();
   const glm::mat4 viewProjection = camera.ViewProjection();
   for (const DrawList::Text& text : texts) {
     const Entry* entry = Texture(text.text, Font::World);
@@ -194,14 +199,7 @@ void TextRenderer::DrawWorld(const std::vector<DrawList::Text>& texts, const Vie
 
 void TextRenderer::BeginScreen(int width, int height) {
   _screenMatrix = glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-  _program->Use();
-  glUniform1i(_sampler, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(_quadArray);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  UseQuadState();
 }
 
 glm::vec2 TextRenderer::MeasureScreen(const std::string& text, float heightPixels) {

@@ -51,6 +51,7 @@ class TextRenderer {
   size_t cachedCount() const { return _cache.size(); }
 
  private:
+  void UseQuadState();
   struct Entry {
     GLuint texture = 0;
     int width = 0, height = 0;

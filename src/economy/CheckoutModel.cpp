@@ -11,6 +11,7 @@
 #include "core/MarketSystem.h"
 #include "economy/EmployeeController.h"
 #include "economy/TemplateValues.h"
+#include "economy/ZoneFormulas.h"
 #include "engine/Engine.h"
 
 namespace economy {
@@ -78,8 +79,7 @@ void CheckoutModel::EndProcessing() {
 // --- Economy ---------------------------------------------------------------
 
 double CheckoutModel::GetCurrentProductionForLevel(int forLevel) const {
-  if (forLevel == 0) return 0;
-  return _dataModel->start_sell_price * (_dataModel->grow_production * (forLevel - 1) + 1);
+  return ZoneFormulas::ProductionForLevel(*_dataModel, forLevel);
 }
 
 double CheckoutModel::GetCurrentProduction() const {
@@ -87,23 +87,15 @@ double CheckoutModel::GetCurrentProduction() const {
 }
 
 int CheckoutModel::FindProductIndexForLevel(int forLevel) const {
-  int found = 0;
-  const auto& levels = _dataModel->bonusAtLevel;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (forLevel >= levels[i]) found = static_cast<int>(i);
-  }
-  return found;
+  return ZoneFormulas::ProductIndexForLevel(*_dataModel, forLevel);
 }
 
 float CheckoutModel::GetMultiplierForProduct(int productIndex) const {
-  const auto& multipliers = _dataModel->bonusParameter;
-  if (multipliers.empty()) return 1.0f;
-  return multipliers[std::clamp(productIndex, 0, static_cast<int>(multipliers.size()) - 1)];
+  return ZoneFormulas::MultiplierForProduct(*_dataModel, productIndex);
 }
 
 double CheckoutModel::GetLevelUpPrice(int forLevel) const {
-  if (forLevel == 0) return _dataModel->build_cost;
-  return _dataModel->build_cost * std::pow(1.0 + _dataModel->grow_cost, forLevel - 1);
+  return ZoneFormulas::LevelUpPrice(*_dataModel, forLevel);
 }
 
 bool CheckoutModel::BuildOrLevelUp(bool /*updateVisuals*/) {

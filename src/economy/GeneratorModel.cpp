@@ -13,6 +13,7 @@
 #include "economy/EmployeeController.h"
 #include "economy/MarketView.h"
 #include "economy/TemplateValues.h"
+#include "economy/ZoneFormulas.h"
 #include "engine/Engine.h"
 #include "engine/AsciiCase.h"
 #include "engine/Log.h"
@@ -127,13 +128,11 @@ void GeneratorModel::RefreshEmployees(const std::vector<EmployeeController*>& ol
 // --- Economy ---------------------------------------------------------------
 
 double GeneratorModel::GetLevelUpPrice(int forLevel) const {
-  if (forLevel == 0) return _dataModel->build_cost;
-  return _dataModel->build_cost * std::pow(1.0 + _dataModel->grow_cost, forLevel - 1);
+  return ZoneFormulas::LevelUpPrice(*_dataModel, forLevel);
 }
 
 double GeneratorModel::GetCurrentProductionForLevel(int forLevel) const {
-  if (forLevel == 0) return 0;
-  return _dataModel->start_sell_price * (_dataModel->grow_production * (forLevel - 1) + 1);
+  return ZoneFormulas::ProductionForLevel(*_dataModel, forLevel);
 }
 
 double GeneratorModel::GetCurrentProduction() const {
@@ -141,19 +140,11 @@ double GeneratorModel::GetCurrentProduction() const {
 }
 
 int GeneratorModel::FindProductIndexForLevel(int forLevel) const {
-  int found = 0;
-  const auto& levels = _dataModel->bonusAtLevel;
-  for (size_t i = 0; i < levels.size(); ++i) {
-    if (forLevel >= levels[i]) found = static_cast<int>(i);
-  }
-  return found;
+  return ZoneFormulas::ProductIndexForLevel(*_dataModel, forLevel);
 }
 
-// A record without products sells at the base value.
 float GeneratorModel::GetMultiplierForProduct(int productIndex) const {
-  const auto& multipliers = _dataModel->bonusParameter;
-  if (multipliers.empty()) return 1.0f;
-  return multipliers[std::clamp(productIndex, 0, static_cast<int>(multipliers.size()) - 1)];
+  return ZoneFormulas::MultiplierForProduct(*_dataModel, productIndex);
 }
 
 float GeneratorModel::CurrentResearchLevelBonus() const {

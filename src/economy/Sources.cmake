@@ -8,4 +8,5 @@ target_sources(shopfront_game PRIVATE
   economy/GeneratorModel.cpp
   economy/MarketView.cpp
   economy/TemplateValues.cpp
+  economy/ZoneFormulas.cpp
 )
