@@ -12,20 +12,21 @@
 
 #include "agents/MarketVisualModel.h"
 #include "agents/ParkingVisualModel.h"
-#include "core/GameScene.h"
-#include "core/MarketSystem.h"
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ManualClock.h"
+#include "game/GameScene.h"
+#include "game/MarketSystem.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct LargestMarket {
-  LargestMarket() : folder(std::filesystem::temp_directory_path() / ("shopfront_agents_bench_" + std::to_string(::getpid()))) {
+  LargestMarket()
+      : folder(std::filesystem::temp_directory_path() / ("shopfront_agents_bench_" + std::to_string(::getpid()))) {
     engine::Log::SetMinimumLevel(engine::Log::Level::Warning);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -34,7 +35,7 @@ struct LargestMarket {
     config.dataFolder = folder.string();
     config.clock = &clock;
     engine = std::make_unique<engine::Engine>(config);
-    core::GameScene::Load(*engine);
+    game::GameScene::Load(*engine);
     Buy();
     // Until the lot and its queue are full and customers are in every part.
     for (int frame = 0; frame < 60 * 600 && !Full(); ++frame) Tick();
@@ -46,7 +47,7 @@ struct LargestMarket {
   }
 
   void Buy() {
-    economy::MarketView& view = *core::MarketSystem::_instance->_view;
+    economy::MarketView& view = *game::MarketSystem::_instance->View();
     view.money = 1e15;
     while (!view.NextShopToBuild().empty() && view.BuildNextShop()) {
     }
@@ -57,7 +58,7 @@ struct LargestMarket {
     for (int level = 0; level < 5; ++level) view.BuyEmployeeToGenerator("PARKING");
   }
   bool Full() const {
-    const agents::ParkingVisualModel& lot = *core::MarketSystem::_instance->_view->_parkingVisualModel;
+    const agents::ParkingVisualModel& lot = *game::MarketSystem::_instance->agents().Parking();
     return !lot.HasAvailableSlot() && lot.QueueFull();
   }
   void Tick() {
@@ -91,9 +92,9 @@ void BM_LargestMarketTick(benchmark::State& state) {
     state.counters["median_us"] = microseconds[microseconds.size() / 2];
     state.counters["p99_us"] = microseconds[microseconds.size() * 99 / 100];
   }
-  const core::MarketSystem& system = *core::MarketSystem::_instance;
-  state.counters["cars"] = static_cast<double>(system._carSystemList.size());
-  state.counters["customers"] = static_cast<double>(system._peopleSystemList.size());
+  const game::MarketSystem& system = *game::MarketSystem::_instance;
+  state.counters["cars"] = static_cast<double>(system.agents().Cars().size());
+  state.counters["customers"] = static_cast<double>(system.agents().Customers().size());
 }
 BENCHMARK(BM_LargestMarketTick)->UseManualTime()->Iterations(60 * 600)->Unit(benchmark::kMicrosecond);
 
@@ -101,8 +102,8 @@ BENCHMARK(BM_LargestMarketTick)->UseManualTime()->Iterations(60 * 600)->Unit(ben
 // farthest shop's queue, as a customer asks for it.
 void BM_LargestBuildingPathRequest(benchmark::State& state) {
   LargestMarket& market = Market();
-  economy::MarketView& view = *core::MarketSystem::_instance->_view;
-  const glm::vec3 entrance = view._currentViewModel->exit->position();
+  economy::MarketView& view = *game::MarketSystem::_instance->View();
+  const glm::vec3 entrance = game::MarketSystem::_instance->agents().Building()->exit->position();
   const glm::vec3 farthest = view.GetGeneratorModel("HOUSE")->GetCustomerPos();
   std::vector<glm::vec3> points;
   for (auto _ : state) {

@@ -47,9 +47,9 @@ Context& Shared() {
 }
 
 void SetPerCall(benchmark::State& state, size_t callsPerIteration) {
-  state.counters["per_call"] = benchmark::Counter(static_cast<double>(callsPerIteration),
-                                                  benchmark::Counter::kIsIterationInvariantRate |
-                                                      benchmark::Counter::kInvert);
+  state.counters["per_call"] =
+      benchmark::Counter(static_cast<double>(callsPerIteration),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_snprintf(benchmark::State& state) {
@@ -102,8 +102,7 @@ BENCHMARK_CAPTURE(RunUnitForm, ToShortNeverDecimalsInUnit, &ExtensionsUtil::ToSh
 BENCHMARK_CAPTURE(RunUnitForm, ToLongUnit, &ExtensionsUtil::ToLongUnit)->Apply(Configure);
 BENCHMARK_CAPTURE(RunUnitForm, ToLongNoDecimalsUnit, &ExtensionsUtil::ToLongNoDecimalsUnit)->Apply(Configure);
 BENCHMARK_CAPTURE(RunUnitForm, ToPerSecondUnit, &ExtensionsUtil::ToPerSecondUnit)->Apply(Configure);
-BENCHMARK_CAPTURE(RunUnitForm, ToNoDecimalsPerMinuteUnit, &ExtensionsUtil::ToNoDecimalsPerMinuteUnit)
-    ->Apply(Configure);
+BENCHMARK_CAPTURE(RunUnitForm, ToNoDecimalsPerMinuteUnit, &ExtensionsUtil::ToNoDecimalsPerMinuteUnit)->Apply(Configure);
 BENCHMARK_CAPTURE(RunNoUnitForm, ToNoDecimalsNoUnit, &ExtensionsUtil::ToNoDecimalsNoUnit)->Apply(Configure);
 BENCHMARK_CAPTURE(RunNoUnitForm, ToShortUnitWithUnits, &ExtensionsUtil::ToShortUnitWithUnits)->Apply(Configure);
 

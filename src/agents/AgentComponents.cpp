@@ -2,6 +2,9 @@
 
 #include "agents/CarController.h"
 #include "agents/CarMovementView.h"
+#include "agents/CarVipAnimator.h"
+#include "agents/CarVipController.h"
+#include "agents/CarVipMovement.h"
 #include "agents/MarketVisualModel.h"
 #include "agents/MoneyFeedback.h"
 #include "agents/ParkingController.h"
@@ -31,6 +34,9 @@ void AgentComponents::Register(engine::ComponentRegistry& registry) {
   registry.Register<QueueInfo>("QueueInfo");
   registry.Register<CarController>("CarController");
   registry.Register<CarMovementView>("CarMovementView");
+  registry.Register<CarVipController>("CarVipController");
+  registry.Register<CarVipMovement>("CarVipMovement");
+  registry.Register<CarVipAnimator>("CarVipAnimator");
   registry.Register<PeopleController>("PeopleController");
   registry.Register<PeopleView>("PeopleView");
   registry.Register<MarketVisualModel>("MarketVisualModel");

@@ -1,8 +1,8 @@
 #include "agents/CarController.h"
 
 #include "agents/CarMovementView.h"
+#include "agents/MarketAccess.h"
 #include "agents/ParkingVisualModel.h"
-#include "core/MarketSystem.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -56,8 +56,7 @@ void CarController::Initialize() {
 }
 
 void CarController::PlaceAtSpawnPoint() {
-  const core::MarketSystem* market = core::MarketSystem::_instance;
-  const ParkingVisualModel* parking = market && market->_view ? market->_view->_parkingVisualModel : nullptr;
+  const ParkingVisualModel* parking = MarketAccess::Parking();
   if (parking && parking->CarSpawnPoint) transform().SetPosition(parking->CarSpawnPoint->position());
 }
 

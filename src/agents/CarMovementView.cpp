@@ -5,12 +5,12 @@
 
 #include "agents/CarController.h"
 #include "agents/MarketAccess.h"
+#include "agents/MarketAgents.h"
 #include "agents/ParkingLane.h"
 #include "agents/ParkingQueueSlot.h"
 #include "agents/ParkingSlot.h"
 #include "agents/ParkingVisualModel.h"
 #include "agents/PeopleView.h"
-#include "core/MarketSystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PathFollower.h"
@@ -66,30 +66,22 @@ void CarMovementView::Update(float) {
       // The car waits for its customer: the customer's progress is its own.
       if (const PeopleView* customer = Customer()) _progress.Touch(customer->progress().lastProgress());
       break;
-    default:
-      break;
+    default: break;
   }
   WatchProgress();
 }
 
 void CarMovementView::OnRouteEnd() {
   switch (currentPhase) {
-    case Phase::TravelingToParking:
-      SpawnPeople();
-      break;
+    case Phase::TravelingToParking: SpawnPeople(); break;
     case Phase::TravelingToQueue:
-    case Phase::EditPositionInQueue:
-      SetPhase(Phase::WaitingOnParkingQueue);
-      break;
+    case Phase::EditPositionInQueue: SetPhase(Phase::WaitingOnParkingQueue); break;
     case Phase::ExitParking:
       SetBackingOut(false);
       GoToExit();
       break;
-    case Phase::Exit:
-      DestroyCar();
-      break;
-    default:
-      break;
+    case Phase::Exit: DestroyCar(); break;
+    default: break;
   }
 }
 
@@ -97,7 +89,7 @@ void CarMovementView::WatchProgress() {
   if (!_progress.Observe(engine().time(), transform().position(), static_cast<int>(currentPhase))) return;
   engine::Log::Warning("Car \"" + gameObject().name + "\" made no progress for 60 s in phase " +
                        std::to_string(static_cast<int>(currentPhase)));
-  if (core::MarketSystem* market = MarketAccess::System()) ++market->statistics.agentsStuck;
+  if (MarketAgents* agents = MarketAccess::Agents()) ++agents->statistics.agentsStuck;
 }
 
 ParkingLane* CarMovementView::Lane() const {
@@ -111,10 +103,10 @@ ParkingSlot* CarMovementView::Slot() const {
 }
 
 double CarMovementView::LatestCustomerProgress() {
-  const core::MarketSystem* market = MarketAccess::System();
+  const MarketAgents* agents = MarketAccess::Agents();
   double latest = 0;
-  if (!market) return latest;
-  for (const PeopleController* people : market->_peopleSystemList) {
+  if (!agents) return latest;
+  for (const PeopleController* people : agents->Customers()) {
     if (people && people->peopleView) latest = std::max(latest, people->peopleView->progress().lastProgress());
   }
   return latest;
@@ -269,7 +261,7 @@ engine::Routine CarMovementView::LetCustomerOut() {
   }
   _customer = engine::ObjectRef(customer);
   view->Initialize(*this);
-  if (core::MarketSystem* market = MarketAccess::System()) market->_peopleSystemList.push_back(view->peopleController);
+  if (MarketAgents* agents = MarketAccess::Agents()) agents->AddCustomer(view->peopleController);
 }
 
 void CarMovementView::SetBackingOut(bool backingOut) {
@@ -334,10 +326,7 @@ void CarMovementView::FreeParkingSlot() {
 }
 
 void CarMovementView::DestroyCar() {
-  if (core::MarketSystem* market = MarketAccess::System()) {
-    auto& cars = market->_carSystemList;
-    cars.erase(std::remove(cars.begin(), cars.end(), _carController), cars.end());
-  }
+  if (MarketAgents* agents = MarketAccess::Agents()) agents->RemoveCar(_carController);
   _moveController->Stop();
   engine().scene().Destroy(&gameObject());
 }

@@ -1,25 +1,15 @@
 #include "agents/MarketAccess.h"
 
-#include "core/MarketSystem.h"
-#include "economy/MarketView.h"
+#include "agents/MarketAgents.h"
 
 namespace agents {
 
-core::MarketSystem* MarketAccess::System() { return core::MarketSystem::_instance; }
+economy::MarketView* MarketAccess::View() { return _installed ? _installed->View() : nullptr; }
 
-economy::MarketView* MarketAccess::View() {
-  core::MarketSystem* market = System();
-  return market ? market->_view : nullptr;
-}
+ParkingVisualModel* MarketAccess::Parking() { return _installed ? _installed->Parking() : nullptr; }
 
-ParkingVisualModel* MarketAccess::Parking() {
-  economy::MarketView* view = View();
-  return view ? view->_parkingVisualModel : nullptr;
-}
+MarketVisualModel* MarketAccess::Building() { return _installed ? _installed->Building() : nullptr; }
 
-MarketVisualModel* MarketAccess::Building() {
-  economy::MarketView* view = View();
-  return view ? view->_currentViewModel : nullptr;
-}
+CheckoutWaitingLine* MarketAccess::WaitingLine() { return _installed ? &_installed->WaitingLine() : nullptr; }
 
 }  // namespace agents

@@ -14,16 +14,26 @@ struct ZoneAnchor {
 
 // In the order the map is filled.
 constexpr ZoneAnchor kAnchors[] = {
-    {"BAKERY", "zone_bakery"},           {"FRUIT", "zone_fruit"},
-    {"MEAT", "zone_meat"},               {"FISH", "zone_fish"},
-    {"CLOTHING", "zone_clothing"},       {"FRAGANCE", "zone_fragance"},
-    {"ELECTRONICS", "zone_electronics"}, {"SMARTPHONE", "zone_smartphone"},
-    {"JEWEL", "zone_jewels"},            {"CARS", "zone_cars"},
-    {"HOUSE", "zone_house"},             {"CHECKOUT1", "zone_checkout1"},
-    {"CHECKOUT2", "zone_checkout2"},     {"CHECKOUT3", "zone_checkout3"},
-    {"CHECKOUT4", "zone_checkout4"},     {"CHECKOUT5", "zone_checkout5"},
-    {"CHECKOUT6", "zone_checkout6"},     {"CHECKOUT7", "zone_checkout7"},
-    {"CHECKOUT8", "zone_checkout8"},     {"CHECKOUT9", "zone_checkout9"},
+    {"BAKERY", "zone_bakery"},
+    {"FRUIT", "zone_fruit"},
+    {"MEAT", "zone_meat"},
+    {"FISH", "zone_fish"},
+    {"CLOTHING", "zone_clothing"},
+    {"FRAGANCE", "zone_fragance"},
+    {"ELECTRONICS", "zone_electronics"},
+    {"SMARTPHONE", "zone_smartphone"},
+    {"JEWEL", "zone_jewels"},
+    {"CARS", "zone_cars"},
+    {"HOUSE", "zone_house"},
+    {"CHECKOUT1", "zone_checkout1"},
+    {"CHECKOUT2", "zone_checkout2"},
+    {"CHECKOUT3", "zone_checkout3"},
+    {"CHECKOUT4", "zone_checkout4"},
+    {"CHECKOUT5", "zone_checkout5"},
+    {"CHECKOUT6", "zone_checkout6"},
+    {"CHECKOUT7", "zone_checkout7"},
+    {"CHECKOUT8", "zone_checkout8"},
+    {"CHECKOUT9", "zone_checkout9"},
     {"CHECKOUT10", "zone_checkout10"},
 };
 
@@ -38,7 +48,8 @@ void MarketVisualModel::Init() {
   }
   exit = transform().FindDeep("exit");
   if (!exit) {
-    engine::Log::Error("Market building \"" + gameObject().name + "\" has no \"exit\" point; customers use the "
+    engine::Log::Error("Market building \"" + gameObject().name +
+                       "\" has no \"exit\" point; customers use the "
                        "building's origin. Fix the building template.");
     exit = &transform();
   }

@@ -64,7 +64,8 @@ void MoneyFeedback::Place(double amount, const glm::vec3& point) {
 }
 
 engine::TweenHandle MoneyFeedback::Fade(float alpha, float duration) {
-  return engine().tweens()
+  return engine()
+      .tweens()
       .To<float>([this] { return Alpha(); }, [this](float a) { SetAlpha(a); }, alpha, duration)
       .SetTarget(this)
       .SetLink(gameObject());

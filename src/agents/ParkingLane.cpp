@@ -25,13 +25,15 @@ void ParkingLane::Initialize(int firstSlotGlobalIndex) {
   if (_walkway) {
     _walkway->Initialize(*this);
   } else {
-    engine::Log::Error("Parking lane \"" + gameObject().name + "\" has no walkway; its customers cannot walk. "
+    engine::Log::Error("Parking lane \"" + gameObject().name +
+                       "\" has no walkway; its customers cannot walk. "
                        "Fix the parking template.");
   }
   InPoint = transform().Find("IN");
   OutPoint = transform().Find("OUT");
   if (!InPoint || !OutPoint) {
-    engine::Log::Error("Parking lane \"" + gameObject().name + "\" lacks its \"IN\" or \"OUT\" point; the lane's "
+    engine::Log::Error("Parking lane \"" + gameObject().name +
+                       "\" lacks its \"IN\" or \"OUT\" point; the lane's "
                        "own position stands in. Fix the parking template.");
     if (!InPoint) InPoint = &transform();
     if (!OutPoint) OutPoint = &transform();
@@ -46,7 +48,8 @@ int ParkingLane::GetSlotAvailableIndex() const {
 }
 
 int ParkingLane::AvailableSlotsCount() const {
-  return static_cast<int>(std::count_if(_slots.begin(), _slots.end(), [](const ParkingSlot* s) { return !s->IsCarParked; }));
+  return static_cast<int>(
+      std::count_if(_slots.begin(), _slots.end(), [](const ParkingSlot* s) { return !s->IsCarParked; }));
 }
 
 ParkingSlot* ParkingLane::GetSlot(int index) const {

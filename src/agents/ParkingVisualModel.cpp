@@ -16,9 +16,7 @@
 #include "engine/TextLabel.h"
 
 namespace agents {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void ParkingVisualModel::Init(const core::GeneratorSaveModel& saveModel, const core::GeneratorStaticModel& data) {
   Init(saveModel.level, saveModel.researchLevel, data);
@@ -77,7 +75,8 @@ void ParkingVisualModel::CollectParts() {
   QueueSlots = gameObject().GetComponentsInChildren<ParkingQueueSlot>();
   for (size_t i = 0; i < QueueSlots.size(); ++i) QueueSlots[i]->Index = static_cast<int>(i);
   if (QueueSlots.empty()) {
-    engine::Log::Error("Parking template \"" + gameObject().name + "\" has no queue places; no car can come. "
+    engine::Log::Error("Parking template \"" + gameObject().name +
+                       "\" has no queue places; no car can come. "
                        "Fix the parking template.");
   }
   UndergroundParking = gameObject().GetComponentInChildren<ParkingUndergroundLane>();
@@ -118,9 +117,13 @@ double ParkingVisualModel::GetCostForUpgrade() const {
 }
 
 std::string ParkingVisualModel::ResearchNameKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH"; }
-std::string ParkingVisualModel::ResearchDescriptionKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH_DESCRIPTION"; }
+std::string ParkingVisualModel::ResearchDescriptionKey() const {
+  return engine::AsciiCase::Upper(id) + "_RESEARCH_DESCRIPTION";
+}
 std::string ParkingVisualModel::ResearchIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()); }
-std::string ParkingVisualModel::ResearchBonusIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()) + "_bonus"; }
+std::string ParkingVisualModel::ResearchBonusIconName() const {
+  return engine::AsciiCase::Lower(ResearchNameKey()) + "_bonus";
+}
 std::string ParkingVisualModel::ResearchMissingBuildingKey() const { return ResearchNameKey() + "_MISSING_BUILDING"; }
 
 int ParkingVisualModel::GetTotalParkingSlots() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ParkingLot.h"
 #include "engine/Component.h"
 
 namespace core {
@@ -24,7 +25,7 @@ class ParkingUndergroundLane;
 // The parking lot: its lanes, slots and queue places and the points cars
 // drive along, found when it is initialised; the display of free slots; and
 // its economy values from the "PARKING" catalogue record.
-class ParkingVisualModel : public engine::Component {
+class ParkingVisualModel : public engine::Component, public economy::ParkingLot {
  public:
   // Stores the record and the saved levels, collects the lot's parts from
   // its children and refreshes the display.
@@ -34,11 +35,12 @@ class ParkingVisualModel : public engine::Component {
   // Seconds between two cars.
   float _timeToProduce() const;
   float CurrentResearchLevelBonus() const;
-  int MaxResearchLevel() const;
+  engine::SceneObject& LotObject() override { return gameObject(); }
+  int MaxResearchLevel() const override;
   bool CanLevelUpResearch() const { return researchLevel < MaxResearchLevel(); }
   float ResearchLevelsProgress() const;
-  double NextLevelResearchCost() const;
-  double GetCostForUpgrade() const;
+  double NextLevelResearchCost() const override;
+  double GetCostForUpgrade() const override;
   int GetParkingVisualLevel() const { return level; }
   std::string ResearchNameKey() const;
   std::string ResearchDescriptionKey() const;
@@ -54,7 +56,7 @@ class ParkingVisualModel : public engine::Component {
   bool HasAvailableSlot() const { return GetAvailableSlots() > 0; }
   float OccupancyRate() const;
   // Slots in which no car stands (a car backing out no longer counts).
-  int CountSlotsWithoutCar() const;
+  int CountSlotsWithoutCar() const override;
   // The slot of a lane and index, or null.
   ParkingSlot* GetSlot(int laneIndex, int slotIndex) const;
   ParkingLane* GetLane(int laneIndex) const;
@@ -70,13 +72,10 @@ class ParkingVisualModel : public engine::Component {
   void FreeAllQueueSlots();
 
   // Shows the number of slots in which no car stands.
-  void UsageDisplayRefresh();
+  void UsageDisplayRefresh() override;
   // What the display shows now.
   std::string UsageDisplayText() const;
 
-  std::string id;
-  int level = 0;
-  int researchLevel = 0;
   engine::Transform* CarSpawnPoint = nullptr;
   std::vector<engine::Transform*> EntryPath;
   std::vector<engine::Transform*> ExitPath;

@@ -47,4 +47,54 @@ void PeopleController::PayFX() { Effect("FX_Pay", "pay")->Play(); }
 
 void PeopleController::AngryFX() { Effect("FX_Angry", "angry")->Play(); }
 
+// --- In the queues ---------------------------------------------------------
+
+bool PeopleController::IsInShopQueue() const {
+  return status == eStatus::WAY_TO_SHOP_QUEUE || status == eStatus::EDITTING_POS_IN_QUEUE ||
+         status == eStatus::WAITING_IN_QUEUE_SHOP;
+}
+
+bool PeopleController::IsWaitingInShopQueue() const { return status == eStatus::WAITING_IN_QUEUE_SHOP; }
+
+bool PeopleController::IsInCheckoutQueue() const {
+  return status == eStatus::WAY_TO_CHECKOUT_QUEUE || status == eStatus::WAITING_IN_CHECKOUT_QUEUE ||
+         status == eStatus::EDITTING_POS_IN_CHECKOUT_QUEUE;
+}
+
+bool PeopleController::IsWaitingInCheckoutQueue() const { return status == eStatus::WAITING_IN_CHECKOUT_QUEUE; }
+
+int PeopleController::ShopStep() const { return peopleView ? peopleView->shopStep : 0; }
+
+void PeopleController::SetShopStep(int step) {
+  if (peopleView) peopleView->shopStep = step;
+}
+
+void PeopleController::StandInShopQueue() {
+  if (peopleView) peopleView->StandInShopQueue();
+}
+
+void PeopleController::GoToNextInQueue() {
+  if (peopleView) peopleView->GoToNextInQueue();
+}
+
+void PeopleController::SearchPathToQueueShop() {
+  if (peopleView) peopleView->SearchPathToQueueShop();
+}
+
+void PeopleController::SearchPathToQueueCheckout() {
+  if (peopleView) peopleView->SearchPathToQueueCheckout();
+}
+
+void PeopleController::StandInCheckoutQueue() {
+  if (peopleView) peopleView->StandInCheckoutQueue();
+}
+
+void PeopleController::GoToNextInQueueCheckout() {
+  if (peopleView) peopleView->GoToNextInQueueCheckout();
+}
+
+void PeopleController::GoToExit() {
+  if (peopleView) peopleView->GoToExit();
+}
+
 }  // namespace agents

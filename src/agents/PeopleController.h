@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/QueuedCustomer.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class PeopleView;
 
 // A customer: its status, the money it carries, its look, its animation and
 // its effects. Its walking is the job of the PeopleView on the same object.
-class PeopleController : public engine::Component {
+class PeopleController : public engine::Component, public economy::QueuedCustomer {
  public:
   // The order and values are fixed: shops and lanes test them. SHOPPING and
   // CHECKOUT are declared and never entered.
@@ -39,10 +40,27 @@ class PeopleController : public engine::Component {
   // Walks while it goes somewhere, stands while it waits in a queue.
   void Update(float deltaTime) override;
 
+  // What the shop and lane queues see; the moves go to the PeopleView,
+  // and do nothing for a customer that has none.
+  engine::Transform& QueueTransform() const override { return transform(); }
+  double AccumulatedCash() const override { return accumulatedCash; }
   // Adds the value of a purchase to the cash carried.
-  void AddValue(double value) { accumulatedCash += value; }
+  void AddValue(double value) override { accumulatedCash += value; }
+  bool IsInShopQueue() const override;
+  bool IsWaitingInShopQueue() const override;
+  bool IsInCheckoutQueue() const override;
+  bool IsWaitingInCheckoutQueue() const override;
+  int ShopStep() const override;
+  void SetShopStep(int step) override;
+  void StandInShopQueue() override;
+  void GoToNextInQueue() override;
+  void SearchPathToQueueShop() override;
+  void SearchPathToQueueCheckout() override;
+  void StandInCheckoutQueue() override;
+  void GoToNextInQueueCheckout() override;
+  void GoToExit() override;
   // The payment effect at the checkout.
-  void PayFX();
+  void PayFX() override;
   // No room at the next shop.
   void AngryFX();
   void AnimationIdle() { _walk = false; }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "agents/CarMovementView.h"
+#include "agents/CheckoutWaitingLine.h"
+#include "agents/CustomerMilestones.h"
 #include "agents/MarketAccess.h"
+#include "agents/MarketAgents.h"
 #include "agents/MarketVisualModel.h"
 #include "agents/ParkingLane.h"
 #include "agents/ParkingLaneWalkway.h"
 #include "agents/ParkingSlot.h"
-#include "core/GamePlaySytem.h"
-#include "core/MarketSystem.h"
 #include "economy/CheckoutModel.h"
 #include "economy/EmployeeController.h"
 #include "economy/GeneratorModel.h"
@@ -29,18 +30,27 @@ void PeopleView::Awake() {
 }
 
 void PeopleView::Start() {
-  if (const core::GamePlaySytem* root = core::GamePlaySytem::instance) {
-    _moveController->speed *= 1.0f + root->_multiSpeedClient;
+  if (const MarketAgents* agents = MarketAccess::Agents()) {
+    _moveController->speed *= 1.0f + agents->ClientSpeedBonus();
   }
 }
 
-void PeopleView::Update(float) { WatchProgress(); }
+void PeopleView::Update(float) {
+  KeepPlaceInWaitingLine();
+  WatchProgress();
+}
+
+void PeopleView::OnDestroy() {
+  if (CheckoutWaitingLine* line = MarketAccess::WaitingLine()) line->Leave(*this);
+}
 
 void PeopleView::WatchProgress() {
+  // Waiting in line for a lane is where the customer should be, however long it takes.
+  if (InWaitingLine()) _progress.Touch(engine().time());
   if (!_progress.Observe(engine().time(), transform().position(), static_cast<int>(Status()))) return;
   engine::Log::Warning("Customer \"" + gameObject().name + "\" made no progress for 60 s in status " +
                        std::to_string(static_cast<int>(Status())));
-  if (core::MarketSystem* market = MarketAccess::System()) ++market->statistics.agentsStuck;
+  if (MarketAgents* agents = MarketAccess::Agents()) ++agents->statistics.agentsStuck;
 }
 
 PeopleView::eStatus PeopleView::Status() const { return peopleController ? peopleController->status : eStatus::STOP; }
@@ -51,22 +61,19 @@ void PeopleView::SetStatus(eStatus status) {
 
 void PeopleView::OnRouteEnd() {
   switch (Status()) {
-    case eStatus::WAY_TO_MARKET:
-      SearchPathToQueueShop();
-      break;
+    case eStatus::WAY_TO_MARKET: SearchPathToQueueShop(); break;
     case eStatus::WAY_TO_SHOP_QUEUE:
-    case eStatus::EDITTING_POS_IN_QUEUE:
-      WaitInShopQueue();
-      break;
+    case eStatus::EDITTING_POS_IN_QUEUE: WaitInShopQueue(); break;
     case eStatus::WAY_TO_CHECKOUT_QUEUE:
     case eStatus::EDITTING_POS_IN_CHECKOUT_QUEUE:
-      WaitInCheckOutQueue();
+      if (InWaitingLine()) {
+        SetStatus(eStatus::WAITING_IN_CHECKOUT_QUEUE);
+      } else {
+        WaitInCheckOutQueue();
+      }
       break;
-    case eStatus::WAY_TO_PARKING:
-      GoInCar();
-      break;
-    default:
-      break;
+    case eStatus::WAY_TO_PARKING: GoInCar(); break;
+    default: break;
   }
 }
 
@@ -151,6 +158,12 @@ void PeopleView::Initialize(CarMovementView& car) {
 
 void PeopleView::LoadPathToMarket() {
   Walk({CarWalkPoint(), WalkwayPoint(2), WalkwayPoint(1), WalkwayPoint(0), MarketEntrance()}, eStatus::WAY_TO_MARKET);
+  if (CustomerMilestones* milestones = Milestones()) milestones->CustomerWalksIntoMarket();
+}
+
+CustomerMilestones* PeopleView::Milestones() {
+  MarketAgents* agents = MarketAccess::Agents();
+  return agents ? agents->milestones : nullptr;
 }
 
 void PeopleView::SearchPathToQueueShop() {
@@ -222,12 +235,25 @@ void PeopleView::SearchPathToQueueCheckout() {
   const economy::MarketView* view = MarketAccess::View();
   checkoutIndex = view ? view->checkOutSystem.GetCheckoutIndex() : -1;
   const economy::CheckoutModel* lane = CurrentCheckout();
-  if (!lane || lane->GetQueueIndex() < 0) {
-    // No lane has room: wait here and ask again shortly.
-    engine().routines().Start(AskCheckoutAgainLater(), &gameObject());
+  const bool laneHasRoom = lane && lane->GetQueueIndex() >= 0;
+  CheckoutWaitingLine* line = WaitingLine();
+  if (!line) {
+    if (laneHasRoom) {
+      RequestPath(lane->GetCustomerPos(), &PeopleView::OnPathToQueueCheckoutComplete);
+    } else {
+      // No lane has room and nowhere to line up: wait here and ask again shortly.
+      engine().routines().Start(AskCheckoutAgainLater(), &gameObject());
+    }
     return;
   }
-  RequestPath(lane->GetCustomerPos(), &PeopleView::OnPathToQueueCheckoutComplete);
+  // First come first served: only the first of the line, or a newcomer
+  // when nobody waits, may go to a lane.
+  const bool itsTurn = line->empty() || line->PlaceOf(*this) == 0;
+  if (laneHasRoom && itsTurn) {
+    RequestPath(lane->GetCustomerPos(), &PeopleView::OnPathToQueueCheckoutComplete);
+    return;
+  }
+  if (!line->Contains(*this)) JoinWaitingLine(*line);
 }
 
 engine::Routine PeopleView::AskCheckoutAgainLater() {
@@ -242,8 +268,61 @@ void PeopleView::OnPathToQueueCheckoutComplete(const engine::PathResult& path) {
     SearchPathToQueueCheckout();
     return;
   }
+  // Out of the waiting line only now, so that nobody takes the lane meanwhile.
+  if (CheckoutWaitingLine* line = MarketAccess::WaitingLine()) line->Leave(*this);
   lane->AddPeopleToQueue(peopleController);
   Walk(RouteTo(path), eStatus::WAY_TO_CHECKOUT_QUEUE);
+  if (CustomerMilestones* milestones = Milestones()) milestones->CustomerJoinsCheckoutQueue();
+}
+
+bool PeopleView::InWaitingLine() const {
+  const CheckoutWaitingLine* line = MarketAccess::WaitingLine();
+  return line && line->Contains(*this);
+}
+
+CheckoutWaitingLine* PeopleView::WaitingLine() const {
+  const MarketVisualModel* building = MarketAccess::Building();
+  return building && building->checkoutWaitZone ? MarketAccess::WaitingLine() : nullptr;
+}
+
+glm::vec3 PeopleView::WaitingSpot(int place) const {
+  return CheckoutWaitingLine::PlacePosition(*MarketAccess::Building()->checkoutWaitZone, place);
+}
+
+void PeopleView::JoinWaitingLine(CheckoutWaitingLine& line) {
+  line.Join(*this);
+  _waitingSpot = WaitingSpot(line.PlaceOf(*this));
+  RequestPath(_waitingSpot, &PeopleView::OnPathToWaitingLineComplete);
+}
+
+void PeopleView::OnPathToWaitingLineComplete(const engine::PathResult& path) {
+  Walk(RouteTo(path), eStatus::WAY_TO_CHECKOUT_QUEUE);
+}
+
+void PeopleView::KeepPlaceInWaitingLine() {
+  const CheckoutWaitingLine* line = WaitingLine();
+  const int place = line ? line->PlaceOf(*this) : -1;
+  if (place < 0) return;
+  const glm::vec3 spot = WaitingSpot(place);
+  if (spot != _waitingSpot) {
+    WalkToWaitingSpot(spot);
+    return;
+  }
+  // The first of the line asks for a lane while it stands at the front;
+  // one already on its way to a lane waits for its route.
+  if (place == 0 && Status() == eStatus::WAITING_IN_CHECKOUT_QUEUE && !_pathRequest) SearchPathToQueueCheckout();
+}
+
+void PeopleView::WalkToWaitingSpot(const glm::vec3& spot) {
+  _waitingSpot = spot;
+  const bool inTheArea =
+      Status() == eStatus::WAITING_IN_CHECKOUT_QUEUE || Status() == eStatus::EDITTING_POS_IN_CHECKOUT_QUEUE;
+  if (inTheArea) {
+    // The place ahead is next to it: one step, no route needed.
+    Walk({spot}, eStatus::EDITTING_POS_IN_CHECKOUT_QUEUE);
+  } else {
+    RequestPath(spot, &PeopleView::OnPathToWaitingLineComplete);
+  }
 }
 
 void PeopleView::WaitInCheckOutQueue() {
@@ -300,7 +379,7 @@ void PeopleView::LeaveUnpaid() {
   if (peopleController) peopleController->AngryFX();
   if (!_leftUnpaid) {
     _leftUnpaid = true;
-    if (core::MarketSystem* market = MarketAccess::System()) ++market->statistics.customersUnpaid;
+    if (MarketAgents* agents = MarketAccess::Agents()) ++agents->statistics.customersUnpaid;
   }
   SearchPathToExit();
 }
@@ -309,10 +388,7 @@ void PeopleView::GoInCar() {
   CancelPathRequest();
   _moveController->Stop();
   if (CarMovementView* car = Car()) car->ExitTheParking();
-  if (core::MarketSystem* market = MarketAccess::System()) {
-    auto& people = market->_peopleSystemList;
-    people.erase(std::remove(people.begin(), people.end(), peopleController), people.end());
-  }
+  if (MarketAgents* agents = MarketAccess::Agents()) agents->RemoveCustomer(peopleController);
   engine().scene().Destroy(&gameObject());
 }
 
@@ -322,14 +398,9 @@ void PeopleView::ForceToReturnCar() {
   staticPath.clear();
   transform().SetPosition(CarWalkPoint());
   switch (Status()) {
-    case eStatus::WAY_TO_PARKING:
-      GoInCar();
-      break;
-    case eStatus::WAY_TO_MARKET:
-      LoadPathToMarket();
-      break;
-    default:
-      break;
+    case eStatus::WAY_TO_PARKING: GoInCar(); break;
+    case eStatus::WAY_TO_MARKET: LoadPathToMarket(); break;
+    default: break;
   }
 }
 

@@ -23,6 +23,8 @@ class GeneratorModel;
 namespace agents {
 
 class CarMovementView;
+class CustomerMilestones;
+class CheckoutWaitingLine;
 
 // A customer's movement: its route, its place in queues and the steps of
 // its visit, from its car through every built shop and a checkout lane back
@@ -34,13 +36,14 @@ class PeopleView : public engine::Component {
  public:
   using eStatus = PeopleController::eStatus;
   // How long a customer waits before asking again for a checkout lane
-  // when none has room.
+  // when none has room and the building has no checkout waiting area.
   static constexpr double kAskCheckoutAgainSeconds = 0.5;
 
   void Awake() override;
   // The walking speed gets the clients' speed research, once.
   void Start() override;
   void Update(float deltaTime) override;
+  void OnDestroy() override;
 
   // From its car's slot to the market.
   void Initialize(CarMovementView& car);
@@ -55,7 +58,9 @@ class PeopleView : public engine::Component {
   virtual void GoToNextInQueue();
   // Stands on its spot of the shop queue at once (after the building changed).
   virtual void StandInShopQueue();
-  // Walks to the end of the queue of the lane the checkouts choose.
+  // Walks to the end of the queue of the lane the checkouts choose; when no
+  // lane has room, or others wait for one already, it joins the checkout
+  // waiting line instead.
   virtual void SearchPathToQueueCheckout();
   void OnPathToQueueCheckoutComplete(const engine::PathResult& path);
   void WaitInCheckOutQueue();
@@ -78,6 +83,8 @@ class PeopleView : public engine::Component {
   economy::GeneratorModel* CurrentShop() const;
   economy::CheckoutModel* CurrentCheckout() const;
   const AgentProgress& progress() const { return _progress; }
+  // Waits in the checkout waiting line.
+  bool InWaitingLine() const;
   // Sent home without paying.
   bool leftUnpaid() const { return _leftUnpaid; }
 
@@ -94,6 +101,7 @@ class PeopleView : public engine::Component {
   int shopStep = 0;
 
  private:
+  static CustomerMilestones* Milestones();
   void SetStatus(eStatus status);
   eStatus Status() const;
   // The end of every walk leads here; what follows depends on the status.
@@ -110,10 +118,22 @@ class PeopleView : public engine::Component {
   CarMovementView* Car() const;
   void WatchProgress();
   engine::Routine AskCheckoutAgainLater();
+  // The line of the building's checkout waiting area; null when the
+  // building has none.
+  CheckoutWaitingLine* WaitingLine() const;
+  glm::vec3 WaitingSpot(int place) const;
+  void JoinWaitingLine(CheckoutWaitingLine& line);
+  void OnPathToWaitingLineComplete(const engine::PathResult& path);
+  // Once a frame while in the line: moves up when the place ahead frees,
+  // and the first of the line goes to a lane once one has room.
+  void KeepPlaceInWaitingLine();
+  void WalkToWaitingSpot(const glm::vec3& spot);
 
   engine::PathFinder::RequestId _pathRequest = 0;
   glm::vec3 _requestedTarget{0.0f};
   int _requestedQueue = -1;
+  // The place of the waiting line it stands on or walks to.
+  glm::vec3 _waitingSpot{0.0f};
   bool _leftUnpaid = false;
   // Knows when the car is gone, so `_car` is never followed after that.
   engine::ObjectRef _carObject;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "agents/MarketAccess.h"
 #include "agents/ParkingQueueSlot.h"
 #include "agents/ParkingVisualModel.h"
-#include "core/MarketSystem.h"
 #include "economy/MarketView.h"
 #include "engine/SceneObject.h"
 
@@ -16,8 +16,7 @@ void QueueInfo::Awake() {
 }
 
 void QueueInfo::Update(float) {
-  const core::MarketSystem* market = core::MarketSystem::_instance;
-  const ParkingVisualModel* parking = market && market->_view ? market->_view->_parkingVisualModel : nullptr;
+  const ParkingVisualModel* parking = MarketAccess::Parking();
   if (!parking) return;
   const size_t count = std::min(_queueInfo.size(), parking->QueueSlots.size());
   for (size_t i = 0; i < count; ++i) _queueInfo[i] = parking->QueueSlots[i]->IsUsed;

@@ -1,10 +1,15 @@
 # Sources of src/agents, listed one a line.
-target_sources(shopfront_game PRIVATE
+set(SHOPFRONT_AGENTS_SOURCES
   agents/AgentComponents.cpp
   agents/AgentProgress.cpp
   agents/CarController.cpp
   agents/CarMovementView.cpp
+  agents/CarVipController.cpp
+  agents/CarVipMovement.cpp
+  agents/CarVipSystem.cpp
+  agents/CheckoutWaitingLine.cpp
   agents/MarketAccess.cpp
+  agents/MarketAgents.cpp
   agents/MarketVisualFeedbackSystem.cpp
   agents/MarketVisualModel.cpp
   agents/MoneyFeedback.cpp

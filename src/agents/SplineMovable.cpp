@@ -121,10 +121,12 @@ engine::SequenceHandle SplineMovable::BuildTurnSequence(int indexA, int indexB) 
   const float duration = CalculateCurveLength(start, end, pivot) / _movementSpeed;
   engine::SequenceHandle sequence = NewSegmentSequence();
   sequence.Append(tweens.Move(transform(), start, 0.0f));
-  sequence.Append(tweens.Value(0.0f, 1.0f, duration, [this, start, end, pivot](float t) {
-                          transform().SetPosition(CalculateCurvePosition(start, end, pivot, t));
-                          Face(CalculateCurveLookDirection(start, end, pivot, t));
-                        })
+  sequence.Append(tweens
+                      .Value(0.0f, 1.0f, duration,
+                             [this, start, end, pivot](float t) {
+                               transform().SetPosition(CalculateCurvePosition(start, end, pivot, t));
+                               Face(CalculateCurveLookDirection(start, end, pivot, t));
+                             })
                       .SetEase(engine::Ease::Linear));
   return sequence;
 }

@@ -49,7 +49,8 @@ class SplineMovable : public engine::Component {
   glm::vec3 FindCurvePivot(int indexA, int indexB) const;
 
   // Quadratic Bezier with the pivot as control point; t clamped to 0..1.
-  static glm::vec3 CalculateCurvePosition(const glm::vec3& start, const glm::vec3& end, const glm::vec3& pivot, float t);
+  static glm::vec3 CalculateCurvePosition(const glm::vec3& start, const glm::vec3& end, const glm::vec3& pivot,
+                                          float t);
   // The curve's tangent (not normalised; t not clamped).
   static glm::vec3 CalculateCurveLookDirection(const glm::vec3& start, const glm::vec3& end, const glm::vec3& pivot,
                                                float t);

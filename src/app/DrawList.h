@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,7 +43,7 @@ class DrawList {
   };
   struct Text {
     std::string text;
-    glm::vec3 position;  // world anchor (the centre of the line)
+    glm::vec3 position;   // world anchor (the centre of the line)
     float height = 0.5f;  // letter height in world units
     glm::vec4 color{1.0f};
   };
@@ -59,6 +60,11 @@ class DrawList {
   // (a shadow counts as reaching as far from its caster as it is high).
   void CullTo(const glm::mat4& viewProjection);
   void StopCulling() { _culling = false; }
+  // From now on (while culling), solids and shadows wholly inside one of
+  // these screen rectangles (x, y, w, h in pixels of a `screen`-sized
+  // view, y down) are left out too: the interface paints them over with
+  // opaque colour (UiRenderer::Occluders). Empty: none.
+  void HideUnder(const std::vector<glm::vec4>& rects, glm::ivec2 screen);
 
   const Batches& opaque() const { return _opaque; }
   const Batches& transparent() const { return _transparent; }
@@ -69,6 +75,11 @@ class DrawList {
   const Batches& highlighted() const { return _highlighted; }
   const Batches& outline() const { return _outline; }
   const std::vector<Text>& texts() const { return _texts; }
+  // The ground plane, when it fills the whole view with nothing below it:
+  // it is then left out of opaque() and drawn as the frame's clear colour,
+  // which the software renderer fills for almost nothing, instead of a
+  // full screen of fragments that the floors then cover again.
+  const std::optional<Instance>& backdrop() const { return _backdrop; }
   size_t solidCount() const;
 
   // The matrix that puts a unit solid where `look` shows on an object
@@ -85,7 +96,13 @@ class DrawList {
   // units, can show on screen.
   bool Visible(const glm::mat4& model, float margin) const;
   bool Visible(const glm::vec3& point, float radius) const;
+  // Whether a solid placed by `model`, widened by `margin`, lies wholly
+  // under one of the rectangles of HideUnder.
+  bool Hidden(const glm::mat4& model, float margin) const;
   void AddEffects(const engine::SceneObject& object, double time);
+  void SortPlanesTopFirst();
+  void FindBackdrop();
+  bool FillsView(const glm::mat4& plane) const;
   void ForgetStoppedEffects();
 
   // When each playing effect (by its object) started, to animate it and to
@@ -101,7 +118,9 @@ class DrawList {
   bool _culling = false;
   glm::mat4 _viewProjection{1.0f};
   glm::vec2 _ndcPerUnit{1.0f};
+  std::vector<glm::vec4> _hidingRects;  // x0, y0, x1, y1 in normalised device coordinates
   std::vector<Text> _texts;
+  std::optional<Instance> _backdrop;
 };
 
 }  // namespace app

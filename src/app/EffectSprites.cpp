@@ -25,9 +25,10 @@ void Coins(double age, const glm::vec3& origin, DrawList::Batches& transparent) 
   for (int i = 0; i < kCoins; ++i) {
     const float angle = glm::two_pi<float>() * static_cast<float>(i) / kCoins;
     // Thrown up and out, falling back under gravity.
-    const glm::vec3 at = origin + glm::vec3(std::cos(angle) * 0.9f * t, 2.6f * t - 2.2f * t * t + 0.6f,
-                                            std::sin(angle) * 0.9f * t);
-    Put(transparent, Shape::Cylinder, at, {0.28f, 0.06f, 0.28f}, {1.0f, 0.82f, 0.15f, Fade(age, EffectSprites::kOneShotSeconds)},
+    const glm::vec3 at =
+        origin + glm::vec3(std::cos(angle) * 0.9f * t, 2.6f * t - 2.2f * t * t + 0.6f, std::sin(angle) * 0.9f * t);
+    Put(transparent, Shape::Cylinder, at, {0.28f, 0.06f, 0.28f},
+        {1.0f, 0.82f, 0.15f, Fade(age, EffectSprites::kOneShotSeconds)},
         90.0f + 400.0f * t + 30.0f * static_cast<float>(i));
   }
 }
@@ -37,7 +38,8 @@ void Puffs(double age, const glm::vec3& origin, DrawList::Batches& transparent) 
   for (int i = 0; i < 3; ++i) {
     const float grow = 0.25f + 0.35f * std::min(1.0f, t * 3.0f);
     const glm::vec3 at = origin + glm::vec3((static_cast<float>(i) - 1.0f) * 0.35f, 1.9f + 0.5f * t, 0);
-    Put(transparent, Shape::Sphere, at, glm::vec3(grow), {0.92f, 0.18f, 0.12f, 0.85f * Fade(age, EffectSprites::kOneShotSeconds)});
+    Put(transparent, Shape::Sphere, at, glm::vec3(grow),
+        {0.92f, 0.18f, 0.12f, 0.85f * Fade(age, EffectSprites::kOneShotSeconds)});
   }
 }
 
@@ -46,15 +48,16 @@ void Sparks(double age, const glm::vec3& origin, DrawList::Batches& opaque) {
   const float t = static_cast<float>(age);
   for (int i = 0; i < kSparks; ++i) {
     const float angle = 2.5f * t + glm::two_pi<float>() * static_cast<float>(i) / kSparks;
-    const glm::vec3 at = origin + glm::vec3(std::cos(angle) * 0.7f, 0.25f * std::sin(3.0f * t + i), std::sin(angle) * 0.7f);
+    const glm::vec3 at =
+        origin + glm::vec3(std::cos(angle) * 0.7f, 0.25f * std::sin(3.0f * t + i), std::sin(angle) * 0.7f);
     Put(opaque, Shape::Sphere, at, glm::vec3(0.18f), {1.0f, 0.9f, 0.3f, 1.0f});
   }
 }
 
 void Halo(double age, const glm::vec3& origin, DrawList::Batches& transparent) {
   const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(age) * 4.0f);
-  Put(transparent, Shape::Cylinder, origin + glm::vec3(0, 0.05f, 0), glm::vec3(2.6f + 0.4f * pulse, 0.04f, 2.6f + 0.4f * pulse),
-      {1.0f, 0.9f, 0.35f, 0.35f + 0.25f * pulse});
+  Put(transparent, Shape::Cylinder, origin + glm::vec3(0, 0.05f, 0),
+      glm::vec3(2.6f + 0.4f * pulse, 0.04f, 2.6f + 0.4f * pulse), {1.0f, 0.9f, 0.35f, 0.35f + 0.25f * pulse});
 }
 
 void Twinkles(double age, const glm::vec3& origin, DrawList::Batches& transparent) {

@@ -30,6 +30,8 @@ void EngineInputSink::KeyDown(engine::Key key) { _engine.input().PressKey(key); 
 
 void EngineInputSink::KeyUp(engine::Key key) { _engine.input().ReleaseKey(key); }
 
+void EngineInputSink::Text(const std::string& typed) { _engine.input().AddText(typed); }
+
 void EngineInputSink::CancelGestures() { _engine.gestures().CancelAll(_engine.time()); }
 
 }  // namespace app

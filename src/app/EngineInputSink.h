@@ -24,6 +24,7 @@ class EngineInputSink final : public PointerSink {
   void Wheel(float x, float y, float steps) override;
   void KeyDown(engine::Key key) override;
   void KeyUp(engine::Key key) override;
+  void Text(const std::string& typed) override;
   // Drops the fingers down (the app went to the background mid-gesture).
   void CancelGestures();
 

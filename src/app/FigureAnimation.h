@@ -15,9 +15,9 @@ namespace app {
 class FigureAnimation {
  public:
   static constexpr float kWalkStepsPerSecond = 1.6f;
-  static constexpr float kWalkBob = 0.08f;           // world units
+  static constexpr float kWalkBob = 0.08f;  // world units
   static constexpr float kWalkSwayDegrees = 5.0f;
-  static constexpr float kBreathScale = 0.015f;      // of the height
+  static constexpr float kBreathScale = 0.015f;  // of the height
   static constexpr float kServeNodDegrees = 6.0f;
 
   // The pose to apply in the object's own space on top of its transform,

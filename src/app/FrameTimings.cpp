@@ -24,6 +24,10 @@ FrameTimings::Figures FrameTimings::Simulation() const { return Of(&Sample::simu
 FrameTimings::Figures FrameTimings::Drawing() const { return Of(&Sample::drawingMs); }
 FrameTimings::Figures FrameTimings::Total() const { return Of(&Sample::totalMs); }
 
+double FrameTimings::ProcessCpuMsPerFrame() const {
+  return _samples.empty() ? 0 : _processCpuMs / static_cast<double>(_samples.size());
+}
+
 nlohmann::ordered_json FrameTimings::Report() const {
   auto figures = [](const Figures& f) {
     nlohmann::ordered_json out;
@@ -37,6 +41,7 @@ nlohmann::ordered_json FrameTimings::Report() const {
   report["simulation_ms"] = figures(Simulation());
   report["drawing_ms"] = figures(Drawing());
   report["total_ms"] = figures(Total());
+  report["process_cpu_ms_per_frame"] = std::round(ProcessCpuMsPerFrame() * 1000.0) / 1000.0;
   return report;
 }
 

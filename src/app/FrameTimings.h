@@ -22,12 +22,18 @@ class FrameTimings {
 
   void Add(const Sample& sample) { _samples.push_back(sample); }
   size_t count() const { return _samples.size(); }
+  // The processor time the whole process (every thread, the software
+  // renderer's too) spent over the timed frames. Unlike the frame times it
+  // hardly moves when other work shares the cores.
+  void SetProcessCpuMs(double ms) { _processCpuMs = ms; }
+  double ProcessCpuMsPerFrame() const;
 
   Figures Simulation() const;
   Figures Drawing() const;
   Figures Total() const;
 
-  // {"frames": n, "simulation_ms": {"median": .., "p99": ..}, "drawing_ms": .., "total_ms": ..}
+  // {"frames": n, "simulation_ms": {"median": .., "p99": ..}, "drawing_ms": .., "total_ms": ..,
+  //  "process_cpu_ms_per_frame": ..}
   nlohmann::ordered_json Report() const;
 
   // The value below which `fraction` of the values lie (nearest rank:
@@ -37,6 +43,7 @@ class FrameTimings {
  private:
   Figures Of(double Sample::*field) const;
   std::vector<Sample> _samples;
+  double _processCpuMs = 0;
 };
 
 }  // namespace app

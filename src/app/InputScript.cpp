@@ -16,6 +16,7 @@ struct Grammar {
   ScriptedAction::Kind kind;
   int numbers;  // arguments after the action name (key: one name instead)
   const char* usage;
+  bool named = false;  // a UI object's name comes before the numbers
 };
 
 const std::map<std::string, Grammar>& Actions() {
@@ -25,6 +26,11 @@ const std::map<std::string, Grammar>& Actions() {
       {"pinch", {ScriptedAction::Kind::Pinch, 4, "pinch X Y DELTA SECONDS"}},
       {"wheel", {ScriptedAction::Kind::Wheel, 3, "wheel X Y STEPS"}},
       {"key", {ScriptedAction::Kind::Key, 0, "key NAME"}},
+      {"tap-ui", {ScriptedAction::Kind::TapUi, 0, "tap-ui NAME", true}},
+      {"press-ui", {ScriptedAction::Kind::PressUi, 0, "press-ui NAME", true}},
+      {"release-ui", {ScriptedAction::Kind::ReleaseUi, 0, "release-ui NAME", true}},
+      {"hold-ui", {ScriptedAction::Kind::HoldUi, 1, "hold-ui NAME SECONDS", true}},
+      {"drag-ui", {ScriptedAction::Kind::DragUi, 2, "drag-ui NAME DX DY", true}},
   };
   return actions;
 }
@@ -41,20 +47,18 @@ void Fill(ScriptedAction& action, const std::vector<double>& n) {
   using Kind = ScriptedAction::Kind;
   const auto f = [&](size_t i) { return static_cast<float>(n[i]); };
   switch (action.kind) {
-    case Kind::Tap:
-      action.x = f(0), action.y = f(1);
-      break;
+    case Kind::Tap: action.x = f(0), action.y = f(1); break;
     case Kind::Drag:
       action.x = f(0), action.y = f(1), action.x1 = f(2), action.y1 = f(3), action.duration = n[4];
       break;
-    case Kind::Pinch:
-      action.x = f(0), action.y = f(1), action.amount = f(2), action.duration = n[3];
-      break;
-    case Kind::Wheel:
-      action.x = f(0), action.y = f(1), action.amount = f(2);
-      break;
+    case Kind::Pinch: action.x = f(0), action.y = f(1), action.amount = f(2), action.duration = n[3]; break;
+    case Kind::Wheel: action.x = f(0), action.y = f(1), action.amount = f(2); break;
+    case Kind::HoldUi: action.duration = n[0]; break;
+    case Kind::DragUi: action.x1 = f(0), action.y1 = f(1), action.duration = InputScriptPlayer::kUiDragSeconds; break;
     case Kind::Key:
-      break;
+    case Kind::TapUi:
+    case Kind::PressUi:
+    case Kind::ReleaseUi: break;
   }
 }
 
@@ -63,14 +67,40 @@ float PinchSeparation(const ScriptedAction& action, double progress) {
   return start + action.amount * static_cast<float>(progress);
 }
 
+// Every release-ui lifts a press-ui of the same object made before it, and
+// an object is pressed by one press-ui at a time.
+bool CheckPressesAreReleased(const std::vector<ScriptedAction>& actions, const std::string& sourceName,
+                             std::string& error) {
+  std::vector<ScriptedAction> inTime = actions;
+  std::stable_sort(inTime.begin(), inTime.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::map<std::string, int> pressedAt;
+  for (const ScriptedAction& action : inTime) {
+    const std::string where = sourceName + " line " + std::to_string(action.line) + ": ";
+    if (action.kind == ScriptedAction::Kind::PressUi) {
+      if (pressedAt.count(action.target)) {
+        error = where + "\"" + action.target + "\" is still pressed from line " +
+                std::to_string(pressedAt[action.target]) + "; release-ui it first";
+        return false;
+      }
+      pressedAt[action.target] = action.line;
+    } else if (action.kind == ScriptedAction::Kind::ReleaseUi) {
+      if (!pressedAt.erase(action.target)) {
+        error = where + "release-ui \"" + action.target + "\" without an earlier press-ui of it";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<engine::Key> InputScript::KeyNamed(const std::string& name) {
   static const std::map<std::string, engine::Key> keys = {
-      {"escape", engine::Key::Escape}, {"back", engine::Key::Escape}, {"space", engine::Key::Space},
-      {"return", engine::Key::Return}, {"left", engine::Key::Left},   {"right", engine::Key::Right},
-      {"up", engine::Key::Up},         {"down", engine::Key::Down},   {"plus", engine::Key::Plus},
-      {"minus", engine::Key::Minus},
+      {"escape", engine::Key::Escape}, {"back", engine::Key::Escape},         {"space", engine::Key::Space},
+      {"return", engine::Key::Return}, {"left", engine::Key::Left},           {"right", engine::Key::Right},
+      {"up", engine::Key::Up},         {"down", engine::Key::Down},           {"plus", engine::Key::Plus},
+      {"minus", engine::Key::Minus},   {"backspace", engine::Key::Backspace},
   };
   auto it = keys.find(name);
   if (it == keys.end()) return std::nullopt;
@@ -101,7 +131,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     in >> name;
     auto grammar = Actions().find(name);
     if (grammar == Actions().end()) {
-      error = where + "unknown action \"" + name + "\" (expected tap, drag, pinch, wheel or key)";
+      error = where + "unknown action \"" + name +
+              "\" (expected tap, drag, pinch, wheel, key, tap-ui, press-ui, release-ui, hold-ui or drag-ui)";
       return std::nullopt;
     }
     action.kind = grammar->second.kind;
@@ -116,6 +147,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       }
       action.key = *key;
     } else {
+      if (grammar->second.named && !(in >> action.target)) {
+        error = where + "\"" + name + "\" needs the name of a UI object" + usage;
+        return std::nullopt;
+      }
       std::vector<double> numbers(static_cast<size_t>(grammar->second.numbers));
       for (double& value : numbers) {
         if (!ReadNumber(in, value)) {
@@ -136,6 +171,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     }
     script._actions.push_back(action);
   }
+  if (!CheckPressesAreReleased(script._actions, sourceName, error)) return std::nullopt;
   std::stable_sort(script._actions.begin(), script._actions.end(),
                    [](const ScriptedAction& a, const ScriptedAction& b) { return a.time < b.time; });
   return script;
@@ -155,7 +191,8 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 double InputScript::EndTime() const {
   double end = 0;
   for (const auto& action : _actions) {
-    const double hold = action.kind == ScriptedAction::Kind::Tap ? InputScriptPlayer::kTapHoldSeconds : 0.0;
+    const bool tap = action.kind == ScriptedAction::Kind::Tap || action.kind == ScriptedAction::Kind::TapUi;
+    const double hold = tap ? InputScriptPlayer::kTapHoldSeconds : 0.0;
     end = std::max(end, action.time + action.duration + hold);
   }
   return end;
@@ -185,12 +222,24 @@ void InputScriptPlayer::Step(Track& track, double now, PointerSink& sink) {
   switch (track.phase) {
     case Phase::Waiting:
       if (now < action.time) return;
+      if (action.kind == ScriptedAction::Kind::ReleaseUi) {
+        Release(track, sink);
+        track.phase = Phase::Done;
+        return;
+      }
+      if (action.OnUiObject() && !Locate(track)) {
+        track.phase = Phase::Done;
+        return;
+      }
       Begin(track, sink);
       track.phase = action.kind == ScriptedAction::Kind::Wheel ? Phase::Done : Phase::Running;
       return;
     case Phase::Running: {
+      // A press-ui waits for its release-ui.
+      if (action.kind == ScriptedAction::Kind::PressUi) return;
       const double elapsed = now - action.time;
-      if (action.kind == ScriptedAction::Kind::Tap && elapsed < kTapHoldSeconds) return;
+      const bool tap = action.kind == ScriptedAction::Kind::Tap || action.kind == ScriptedAction::Kind::TapUi;
+      if (tap && elapsed < kTapHoldSeconds) return;
       const double progress = action.duration > 0 ? elapsed / action.duration : 1.0;
       if (progress < 1.0) {
         Move(track, progress, sink);
@@ -201,8 +250,33 @@ void InputScriptPlayer::Step(Track& track, double now, PointerSink& sink) {
       track.phase = Phase::Done;
       return;
     }
-    case Phase::Done:
-      return;
+    case Phase::Done: return;
+  }
+}
+
+bool InputScriptPlayer::Locate(Track& track) {
+  ScriptedAction& a = track.action;
+  const std::optional<glm::vec2> centre = _locator ? _locator(a.target) : std::nullopt;
+  if (!centre) {
+    _missedTargets.push_back(a.target);
+    return false;
+  }
+  a.x = centre->x;
+  a.y = centre->y;
+  // A drag-ui's end is relative to where it starts.
+  if (a.kind == ScriptedAction::Kind::DragUi) a.x1 += a.x, a.y1 += a.y;
+  return true;
+}
+
+void InputScriptPlayer::Release(const Track& release, PointerSink& sink) {
+  for (Track& press : _tracks) {
+    if (press.action.kind != ScriptedAction::Kind::PressUi || press.phase != Phase::Running ||
+        press.action.target != release.action.target) {
+      continue;
+    }
+    sink.FingerUp(press.fingerA, press.action.x, press.action.y);
+    press.phase = Phase::Done;
+    return;
   }
 }
 
@@ -211,20 +285,19 @@ void InputScriptPlayer::Begin(Track& track, PointerSink& sink) {
   switch (a.kind) {
     case ScriptedAction::Kind::Tap:
     case ScriptedAction::Kind::Drag:
-      sink.FingerDown(track.fingerA, a.x, a.y);
-      return;
+    case ScriptedAction::Kind::TapUi:
+    case ScriptedAction::Kind::PressUi:
+    case ScriptedAction::Kind::HoldUi:
+    case ScriptedAction::Kind::DragUi: sink.FingerDown(track.fingerA, a.x, a.y); return;
     case ScriptedAction::Kind::Pinch: {
       const float half = PinchSeparation(a, 0) / 2;
       sink.FingerDown(track.fingerA, a.x - half, a.y);
       sink.FingerDown(track.fingerB, a.x + half, a.y);
       return;
     }
-    case ScriptedAction::Kind::Wheel:
-      sink.Wheel(a.x, a.y, a.amount);
-      return;
-    case ScriptedAction::Kind::Key:
-      sink.KeyDown(a.key);
-      return;
+    case ScriptedAction::Kind::Wheel: sink.Wheel(a.x, a.y, a.amount); return;
+    case ScriptedAction::Kind::Key: sink.KeyDown(a.key); return;
+    case ScriptedAction::Kind::ReleaseUi: return;
   }
 }
 
@@ -233,6 +306,7 @@ void InputScriptPlayer::Move(const Track& track, double progress, PointerSink& s
   const float p = static_cast<float>(std::clamp(progress, 0.0, 1.0));
   switch (a.kind) {
     case ScriptedAction::Kind::Drag:
+    case ScriptedAction::Kind::DragUi:
       sink.FingerMove(track.fingerA, a.x + (a.x1 - a.x) * p, a.y + (a.y1 - a.y) * p);
       return;
     case ScriptedAction::Kind::Pinch: {
@@ -241,8 +315,7 @@ void InputScriptPlayer::Move(const Track& track, double progress, PointerSink& s
       sink.FingerMove(track.fingerB, a.x + half, a.y);
       return;
     }
-    default:
-      return;  // taps and keys do not move
+    default: return;  // taps and keys do not move
   }
 }
 
@@ -250,22 +323,20 @@ void InputScriptPlayer::End(const Track& track, PointerSink& sink) {
   const ScriptedAction& a = track.action;
   switch (a.kind) {
     case ScriptedAction::Kind::Tap:
-      sink.FingerUp(track.fingerA, a.x, a.y);
-      return;
+    case ScriptedAction::Kind::TapUi:
+    case ScriptedAction::Kind::HoldUi: sink.FingerUp(track.fingerA, a.x, a.y); return;
     case ScriptedAction::Kind::Drag:
-      sink.FingerUp(track.fingerA, a.x1, a.y1);
-      return;
+    case ScriptedAction::Kind::DragUi: sink.FingerUp(track.fingerA, a.x1, a.y1); return;
     case ScriptedAction::Kind::Pinch: {
       const float half = PinchSeparation(a, 1) / 2;
       sink.FingerUp(track.fingerA, a.x - half, a.y);
       sink.FingerUp(track.fingerB, a.x + half, a.y);
       return;
     }
-    case ScriptedAction::Kind::Key:
-      sink.KeyUp(a.key);
-      return;
+    case ScriptedAction::Kind::Key: sink.KeyUp(a.key); return;
     case ScriptedAction::Kind::Wheel:
-      return;
+    case ScriptedAction::Kind::PressUi:
+    case ScriptedAction::Kind::ReleaseUi: return;
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "app/PointerSink.h"
 #include "engine/Input.h"
@@ -19,9 +22,16 @@ namespace app {
 //   2.5 wheel X Y STEPS              mouse wheel steps (positive: away)
 //   3.0 key NAME                     escape (or back), space, return, left,
 //                                    right, up, down, plus, minus
+// and, on a named UI object (a name or a path such as Gallery/Buy), at the
+// centre of its rectangle on the screen when the action starts:
+//   4.0 tap-ui NAME                  a short press and release
+//   4.5 press-ui NAME                a finger goes down and stays ...
+//   5.0 release-ui NAME              ... until this lifts it
+//   5.5 hold-ui NAME SECONDS         a press held for SECONDS
+//   6.0 drag-ui NAME DX DY           a drag from it by (DX, DY) in 0.3 s
 // Times are seconds of game time since the first frame.
 struct ScriptedAction {
-  enum class Kind { Tap, Drag, Pinch, Wheel, Key };
+  enum class Kind { Tap, Drag, Pinch, Wheel, Key, TapUi, PressUi, ReleaseUi, HoldUi, DragUi };
   Kind kind = Kind::Tap;
   double time = 0;
   float x = 0, y = 0;    // tap, wheel, pinch centre, drag start
@@ -29,15 +39,17 @@ struct ScriptedAction {
   float amount = 0;      // pinch distance change, wheel steps
   double duration = 0;   // drag, pinch
   engine::Key key = engine::Key::Escape;
+  std::string target;  // the UI object of the *-ui actions
   int line = 0;
+
+  bool OnUiObject() const { return kind >= Kind::TapUi; }
 };
 
 class InputScript {
  public:
   // Parses the text; on a mistake returns none with `error` naming
   // `sourceName`, the line and what is wrong.
-  static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName,
-                                          std::string& error);
+  static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName, std::string& error);
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
   static std::optional<engine::Key> KeyNamed(const std::string& name);
 
@@ -59,12 +71,22 @@ class InputScriptPlayer {
   // Distance of a pinch's fingers before they move, beyond what a closing
   // pinch needs.
   static constexpr float kPinchBaseSeparation = 200.0f;
+  // How long a drag-ui takes.
+  static constexpr double kUiDragSeconds = 0.3;
+
+  // Where a UI object's centre is on the screen now (origin top left), or
+  // none when no visible object has that name or path.
+  using Locator = std::function<std::optional<glm::vec2>(const std::string& target)>;
 
   explicit InputScriptPlayer(InputScript script);
 
   // Sends everything due at `now` (seconds of game time).
   void Advance(double now, PointerSink& sink);
   bool Finished() const;
+  // Without a locator, or for a name it does not find, a *-ui action is
+  // skipped and listed in `missedTargets`.
+  void SetLocator(Locator locator) { _locator = std::move(locator); }
+  const std::vector<std::string>& missedTargets() const { return _missedTargets; }
 
  private:
   enum class Phase { Waiting, Running, Done };
@@ -75,11 +97,15 @@ class InputScriptPlayer {
   };
 
   void Step(Track& track, double now, PointerSink& sink);
+  bool Locate(Track& track);
+  void Release(const Track& release, PointerSink& sink);
   static void Begin(Track& track, PointerSink& sink);
   static void Move(const Track& track, double progress, PointerSink& sink);
   static void End(const Track& track, PointerSink& sink);
 
   std::vector<Track> _tracks;
+  Locator _locator;
+  std::vector<std::string> _missedTargets;
 };
 
 }  // namespace app

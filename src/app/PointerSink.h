@@ -17,6 +17,8 @@ class PointerSink {
   virtual void Wheel(float x, float y, float steps) = 0;
   virtual void KeyDown(engine::Key key) = 0;
   virtual void KeyUp(engine::Key key) = 0;
+  // Text typed (UTF-8); only the game's own input takes it.
+  virtual void Text(const std::string& typed) {}
 };
 
 }  // namespace app

@@ -7,9 +7,13 @@ namespace app {
 namespace {
 
 void AddTriangle(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+  // Two corners in one place (the poles of a sphere): no face to draw. The
+  // corners decide, not the cross product, which is rounding noise rather
+  // than zero where the compiler fuses multiply-adds.
+  if (a == b || b == c || c == a) return;
   glm::vec3 normal = glm::cross(b - a, c - a);
   const float length = glm::length(normal);
-  if (length <= 0) return;  // degenerate (the pole of a sphere)
+  if (length <= 0) return;
   normal /= length;
   out.push_back({a, normal});
   out.push_back({b, normal});
@@ -31,18 +35,12 @@ glm::vec3 Ring(int side, int sides, float y, float radius) {
 std::vector<MeshVertex> PrimitiveMesh::Build(engine::Look::Shape shape, int sides) {
   using Shape = engine::Look::Shape;
   switch (shape) {
-    case Shape::Box:
-      return Box();
-    case Shape::Cylinder:
-      return Cylinder(sides);
-    case Shape::Sphere:
-      return Sphere(sides);
-    case Shape::Cone:
-      return Cone(sides);
-    case Shape::Plane:
-      return Plane();
-    case Shape::Text:
-      return {};
+    case Shape::Box: return Box();
+    case Shape::Cylinder: return Cylinder(sides);
+    case Shape::Sphere: return Sphere(sides);
+    case Shape::Cone: return Cone(sides);
+    case Shape::Plane: return Plane();
+    case Shape::Text: return {};
   }
   return {};
 }
@@ -90,8 +88,8 @@ std::vector<MeshVertex> PrimitiveMesh::Sphere(int sides) {
   std::vector<MeshVertex> out;
   const int kBands = sides / 2;
   auto point = [&](int side, int band) {
-    // The poles exactly, so their fans' collapsed triangles are dropped
-    // rather than lit by rounding noise.
+    // The poles exactly, so their fans' collapsed triangles have two equal
+    // corners and are dropped.
     if (band == 0) return glm::vec3(0, 0.5f, 0);
     if (band == kBands) return glm::vec3(0, -0.5f, 0);
     const float polar = glm::pi<float>() * static_cast<float>(band) / static_cast<float>(kBands);  // 0 at the top

@@ -1,6 +1,7 @@
 #include "app/PurchaseScript.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,10 +25,14 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// The same whitespace that separates the words, so that a line of only a
+// vertical tab or a form feed is blank and not a purchase of no words.
+constexpr const char* kWhitespace = " \t\r\n\v\f";
+
 std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r");
+  const auto first = text.find_first_not_of(kWhitespace);
   if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
+  const auto last = text.find_last_not_of(kWhitespace);
   return text.substr(first, last - first + 1);
 }
 
@@ -38,6 +43,7 @@ bool ParseCount(const std::string& text, int& count) {
 
 // Why the words are not a purchase, or empty when they are one.
 std::string Read(const std::vector<std::string>& words, PurchaseScript::Purchase& purchase) {
+  if (words.empty()) return "the line has no purchase";
   const std::string& command = words[0];
   const size_t arguments = words.size() - 1;
   if (command == "build" || command == "parking") {
@@ -91,6 +97,11 @@ std::optional<PurchaseScript> PurchaseScript::Parse(const std::string& text, con
 }
 
 std::optional<PurchaseScript> PurchaseScript::Load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "the purchase file " + path + " is a folder; name a text file of purchases";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open the purchase file " + path;
@@ -111,8 +122,8 @@ bool PurchaseScript::Apply(economy::MarketView& market, std::string& error) cons
       return false;
     }
     _made += *made;
-    engine::Log::Info("buy line " + std::to_string(purchase.line) + " \"" + purchase.text + "\": " +
-                      std::to_string(*made) + " of " + std::to_string(purchase.count) + " made");
+    engine::Log::Info("buy line " + std::to_string(purchase.line) + " \"" + purchase.text +
+                      "\": " + std::to_string(*made) + " of " + std::to_string(purchase.count) + " made");
   }
   return true;
 }
@@ -129,7 +140,8 @@ std::optional<int> PurchaseScript::Try(const Purchase& purchase, economy::Market
       if (!shop && !lane) return std::nullopt;
       int made = 0;
       for (; made < purchase.count; ++made) {
-        const bool open = lane ? lane->level > 0 && lane->level < lane->MaxLevel : shop->level > 0 && shop->CanLevelUp();
+        const bool open =
+            lane ? lane->level > 0 && lane->level < lane->MaxLevel : shop->level > 0 && shop->CanLevelUp();
         if (!open || !market.LevelUpGenerator(zone, false)) break;
       }
       return made;
@@ -149,8 +161,7 @@ std::optional<int> PurchaseScript::Try(const Purchase& purchase, economy::Market
                            open < market.checkOutSystem.GetCurrentMaxCashiers();
       return offered && market.UpgradeCheckout(zone) ? 1 : 0;
     }
-    case Kind::Build:
-      return market.BuildNextShop() ? 1 : 0;
+    case Kind::Build: return market.BuildNextShop() ? 1 : 0;
     case Kind::Parking:
       if (!market._parkingVisualModel) return 0;
       return market.BuyEmployeeToGenerator(economy::MarketView::kParkingId) ? 1 : 0;

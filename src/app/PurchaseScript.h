@@ -45,10 +45,11 @@ class PurchaseScript {
   // Purchases made by the last Apply (a level-up line counts each level).
   int made() const { return _made; }
 
- private:
-  // How many of the line's purchases were made; none for an unknown zone.
+  // Makes one purchase as the menus would: how many of it were made; none
+  // for an unknown zone. The balance simulator's players buy through it too.
   static std::optional<int> Try(const Purchase& purchase, economy::MarketView& market);
 
+ private:
   std::vector<Purchase> _purchases;
   std::string _fileName;
   mutable int _made = 0;

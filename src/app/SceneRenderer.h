@@ -34,10 +34,17 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // Draws into a frame whose depth and stencil are cleared (0).
   void Draw(const DrawList& list, const ViewCamera& camera, const Lighting& lighting);
 
   // Shadows lie just above the floor's markings (at most y = 0.02).
   static constexpr float kShadowHeight = 0.03f;
+
+  // The colour the solid shader gives a solid's face that looks along
+  // `normal` (in the world), so a plane can be drawn as a clear colour.
+  static glm::vec4 LitColor(const glm::vec4& color, const glm::vec3& normal, const Lighting& lighting);
+  // Of the ground plane the list draws as its backdrop (the face up).
+  static glm::vec4 BackdropColor(const DrawList::Instance& plane, const Lighting& lighting);
 
   // Squashes the world onto the plane y = `height` along `toLight`.
   static glm::mat4 FlattenOntoGround(const glm::vec3& toLight, float height);
@@ -46,6 +53,9 @@ class SceneRenderer {
   glm::vec4 outlineColor{1.0f, 0.93f, 0.25f, 1.0f};
 
  private:
+  // Stencil bits: where a shadow already darkened, and the highlighted
+  // building's own pixels.
+  static constexpr GLuint kShadowBits = 0x7F, kOutlineBit = 0x80;
   enum Pass { kOpaque, kShadow, kTransparent, kHighlighted, kOutline, kPassCount };
   struct Batch {
     GLuint vertexArray = 0;
@@ -60,6 +70,7 @@ class SceneRenderer {
 
   void BuildMesh(int shape);
   void DrawBatches(const DrawList::Batches& batches, Pass pass);
+  void DrawShape(int shape, const std::vector<DrawList::Instance>& instances, Pass pass);
   void DrawShadows(const DrawList& list, const Lighting& lighting);
   void DrawOutline(const DrawList& list);
 

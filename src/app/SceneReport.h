@@ -8,6 +8,9 @@
 namespace engine {
 class Scene;
 }
+namespace engine::ui {
+class UiCanvas;
+}
 
 namespace app {
 
@@ -34,8 +37,18 @@ class SceneReport {
   // Buildings a tap at their listed point would select now:
   // [{"type", "zone", "object", "screen": [x, y]}] in the order of the
   // scene; "type" is the building's kind ("ZONE" for a shop, "CHECKOUT",
-  // "PARKING", "OFFICE"), "zone" its zone id or, without one, its name.
-  static nlohmann::ordered_json TapTargets(const engine::Scene& scene);
+  // "PARKING", "OFFICE", or "VIP" for the VIP car), "zone" its zone id or,
+  // without one, its name ("VIP" for the VIP car).
+  // With a canvas, the point lies where no interface catches the tap.
+  static nlohmann::ordered_json TapTargets(const engine::Scene& scene, const engine::ui::UiCanvas* canvas = nullptr);
+
+  // What a player sees of the interface: {"objects": [{"name", "path",
+  // "screen": [x, y, w, h], "text" and "text_fits" (labels only: false when
+  // the text runs out of its box even at its smallest size), "pressable"}], "clicks":
+  // {button name: completed clicks}}. Objects are listed in drawing order
+  // when they are active, not faded out, on the screen and not masked away,
+  // and show something or can be pressed.
+  static nlohmann::ordered_json Interface(const engine::ui::UiCanvas& canvas);
 };
 
 }  // namespace app

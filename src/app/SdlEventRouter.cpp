@@ -15,44 +15,29 @@ glm::vec2 SdlEventRouter::FromNormalised(float x, float y) const { return glm::v
 std::optional<engine::Key> SdlEventRouter::KeyOf(int scancode) {
   switch (scancode) {
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:
-      return engine::Key::Escape;
-    case SDL_SCANCODE_SPACE:
-      return engine::Key::Space;
+    case SDL_SCANCODE_AC_BACK: return engine::Key::Escape;
+    case SDL_SCANCODE_SPACE: return engine::Key::Space;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return engine::Key::Return;
-    case SDL_SCANCODE_LEFT:
-      return engine::Key::Left;
-    case SDL_SCANCODE_RIGHT:
-      return engine::Key::Right;
-    case SDL_SCANCODE_UP:
-      return engine::Key::Up;
-    case SDL_SCANCODE_DOWN:
-      return engine::Key::Down;
+    case SDL_SCANCODE_KP_ENTER: return engine::Key::Return;
+    case SDL_SCANCODE_LEFT: return engine::Key::Left;
+    case SDL_SCANCODE_RIGHT: return engine::Key::Right;
+    case SDL_SCANCODE_UP: return engine::Key::Up;
+    case SDL_SCANCODE_DOWN: return engine::Key::Down;
     case SDL_SCANCODE_KP_PLUS:
-    case SDL_SCANCODE_EQUALS:
-      return engine::Key::Plus;
+    case SDL_SCANCODE_EQUALS: return engine::Key::Plus;
     case SDL_SCANCODE_KP_MINUS:
-    case SDL_SCANCODE_MINUS:
-      return engine::Key::Minus;
-    default:
-      return std::nullopt;
+    case SDL_SCANCODE_MINUS: return engine::Key::Minus;
+    case SDL_SCANCODE_BACKSPACE: return engine::Key::Backspace;
+    default: return std::nullopt;
   }
 }
 
 void SdlEventRouter::Handle(const SDL_Event& event, PointerSink& sink, Signals& signals) {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      signals.quit = true;
-      return;
-    case SDL_APP_WILLENTERBACKGROUND:
-      signals.enteredBackground = true;
-      return;
-    case SDL_APP_DIDENTERFOREGROUND:
-      signals.enteredForeground = true;
-      return;
+    case SDL_APP_TERMINATING: signals.quit = true; return;
+    case SDL_APP_WILLENTERBACKGROUND: signals.enteredBackground = true; return;
+    case SDL_APP_DIDENTERFOREGROUND: signals.enteredForeground = true; return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat) return;
@@ -65,6 +50,7 @@ void SdlEventRouter::Handle(const SDL_Event& event, PointerSink& sink, Signals& 
       }
       return;
     }
+    case SDL_TEXTINPUT: sink.Text(event.text.text); return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
@@ -107,8 +93,7 @@ void SdlEventRouter::Handle(const SDL_Event& event, PointerSink& sink, Signals& 
       }
       return;
     }
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -1,9 +1,12 @@
 #include "app/TextRenderer.h"
 
+#include "app/WorldLabelLook.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,7 +23,7 @@ constexpr int kScreenPixels = 30;
 // A texture unused this many frames is released.
 constexpr unsigned long long kUnusedFrames = 180;
 
-const char* kVertexShader = R"(#version 300 es
+const char* kTextVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uMatrix;
 uniform vec3 uOrigin;
@@ -33,7 +36,7 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 300 es
+const char* kTextFragmentShader = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -63,8 +66,8 @@ std::string CacheKey(const std::string& text, TextRenderer::Font font) {
 
 std::string TextRenderer::FindFontFile() {
   std::error_code ec;
-  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
+  for (const char* path :
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}) {
     if (std::filesystem::is_regular_file(path, ec)) return path;
   }
   return {};
@@ -88,7 +91,7 @@ TextRenderer::TextRenderer(float screenScale) : _screenScale(screenScale) {
     TTF_SetFontOutline(_rims[i], _rimWidth[i]);
   }
 
-  _program = std::make_unique<GlProgram>(kVertexShader, kFragmentShader, "text");
+  _program = std::make_unique<GlProgram>(kTextVertexShader, kTextFragmentShader, "text");
   _matrix = _program->Uniform("uMatrix");
   _origin = _program->Uniform("uOrigin");
   _axisX = _program->Uniform("uAxisX");
@@ -133,9 +136,10 @@ TextRenderer::Entry TextRenderer::Render(const std::string& text, Font font) con
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rim, SDL_PIXELFORMAT_ABGR8888, 0)) {
       std::vector<unsigned char> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
       for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
-                    static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                    static_cast<size_t>(rgba->w) * 4);
+        std::memcpy(
+            pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
+            static_cast<const unsigned char*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+            static_cast<size_t>(rgba->w) * 4);
       }
       entry.texture = Upload(rgba->w, rgba->h, pixels.data());
       entry.width = rgba->w;
@@ -157,8 +161,8 @@ const TextRenderer::Entry* TextRenderer::Texture(const std::string& text, Font f
   return it->second.texture ? &it->second : nullptr;
 }
 
-void TextRenderer::DrawQuad(GLuint texture, const glm::mat4& matrix, const glm::vec3& origin,
-                            const glm::vec3& axisX, const glm::vec3& axisY, const glm::vec4& color) {
+void TextRenderer::DrawQuad(GLuint texture, const glm::mat4& matrix, const glm::vec3& origin, const glm::vec3& axisX,
+                            const glm::vec3& axisY, const glm::vec4& color) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glUniformMatrix4fv(_matrix, 1, GL_FALSE, glm::value_ptr(matrix));
   glUniform3fv(_origin, 1, glm::value_ptr(origin));
@@ -180,18 +184,30 @@ void TextRenderer::UseQuadState() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void TextRenderer::DrawWorld(const std::vector<DrawList::Text>& texts, const ViewCamera& camera) {
+void TextRenderer::DrawWorld(const std::vector<DrawList::Text>& texts, const ViewCamera& camera, int screenWidth,
+                             int screenHeight) {
   if (texts.empty()) return;
   UseQuadState();
   const glm::mat4 viewProjection = camera.ViewProjection();
+  // Screen pixels per world unit across the view (orthographic: the same
+  // everywhere; perspective: at the focus, near enough for a minimum).
+  const float pixelsPerUnit = std::abs(camera.projection[1][1]) * static_cast<float>(screenHeight) * 0.5f;
   for (const DrawList::Text& text : texts) {
     const Entry* entry = Texture(text.text, Font::World);
     if (!entry) continue;
+    const float letters = WorldLabelLook::LetterHeight(text.height, pixelsPerUnit, static_cast<float>(screenWidth));
     // The texture's height includes the rim; letters keep the asked height.
-    const float height = text.height * static_cast<float>(entry->height) / kWorldPixels;
+    const float height = letters * static_cast<float>(entry->height) / kWorldPixels;
     const float width = height * static_cast<float>(entry->width) / static_cast<float>(entry->height);
     const glm::vec3 axisX = camera.right * width, axisY = camera.up * height;
-    DrawQuad(entry->texture, viewProjection, text.position - 0.5f * axisX - 0.5f * axisY, axisX, axisY, text.color);
+    const glm::vec3 origin = text.position - 0.5f * axisX - 0.5f * axisY;
+    // The plate under the letters is what they contrast with, whatever the
+    // ground or roof behind is; it fades with the label.
+    glm::vec4 plate = WorldLabelLook::PlateColor(text.color);
+    plate.a *= text.color.a;
+    const glm::vec3 padX = camera.right * (letters * 0.25f), padY = camera.up * (letters * 0.06f);
+    DrawQuad(_white, viewProjection, origin - padX - padY, axisX + 2.0f * padX, axisY + 2.0f * padY, plate);
+    DrawQuad(entry->texture, viewProjection, origin, axisX, axisY, text.color);
   }
   glDisable(GL_BLEND);
   glBindVertexArray(0);
@@ -222,8 +238,7 @@ glm::vec2 TextRenderer::DrawScreen(const std::string& text, float x, float y, co
 }
 
 void TextRenderer::FillRect(float x, float y, float width, float height, const glm::vec4& color) {
-  DrawQuad(_white, _screenMatrix, glm::vec3(x, y + height, 0), glm::vec3(width, 0, 0), glm::vec3(0, -height, 0),
-           color);
+  DrawQuad(_white, _screenMatrix, glm::vec3(x, y + height, 0), glm::vec3(width, 0, 0), glm::vec3(0, -height, 0), color);
 }
 
 void TextRenderer::EndScreen() {

@@ -36,7 +36,9 @@ class TextRenderer {
   static std::string FindFontFile();
 
   // Texts facing the camera, drawn over the solids.
-  void DrawWorld(const std::vector<DrawList::Text>& texts, const ViewCamera& camera);
+  // Labels never draw below the top bar's small text on a screen of this
+  // size, each on a contrasting plate (WorldLabelLook).
+  void DrawWorld(const std::vector<DrawList::Text>& texts, const ViewCamera& camera, int screenWidth, int screenHeight);
 
   // Screen drawing, in drawable pixels with the origin at the top left.
   void BeginScreen(int width, int height);

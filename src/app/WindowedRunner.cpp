@@ -5,24 +5,42 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iostream>
+#include <random>
 
+#include "agents/CarVipSystem.h"
 #include "app/EngineInputSink.h"
+#include "app/EngineSetup.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessRunner.h"
-#include "app/Hud.h"
-#include "app/PngFile.h"
-#include "app/SceneReport.h"
+#include "app/ImageFile.h"
 #include "app/SceneRenderer.h"
+#include "app/SceneReport.h"
 #include "app/SdlEventRouter.h"
+#include "app/SdlMixerBackend.h"
+#include "app/StartMenu.h"
 #include "app/TextRenderer.h"
+#include "app/TtfTextMeasurer.h"
+#include "app/UiDemo.h"
+#include "app/UiRenderer.h"
+#include "app/UiScreen.h"
 #include "app/ViewCamera.h"
+#include "audio/SilentAudioBackend.h"
 #include "core/ContentError.h"
-#include "core/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
+#include "game/GamePlaySytem.h"
+#include "game/GameScene.h"
+#include "game/RewardedVideos.h"
+#include "game/SplashCanvas.h"
+#include "game/SplashScene.h"
 #include "input/SelectSystem.h"
+#include "services/LocalAccountService.h"
+#include "ui/Atlas.h"
+#include "ui/EmployeesProgressView.h"
+#include "ui/UISystem.h"
 
 namespace app {
 namespace {
@@ -48,9 +66,23 @@ std::string PreferenceFolder() {
   return folder;
 }
 
+// The device's entropy: tokens and union ids must differ from one player
+// to the next, whatever --seed the run has.
+services::LocalAccountService::RandomSource DeviceRandom() {
+  auto device = std::make_shared<std::random_device>();
+  return [device] { return (static_cast<uint64_t>((*device)()) << 32) ^ (*device)(); };
+}
+
+std::optional<services::AccountDialog::eAnswer> LoginScript(const std::string& name) {
+  if (name == "succeed") return services::AccountDialog::eAnswer::PLAY;
+  if (name == "cancel") return services::AccountDialog::eAnswer::CANCEL;
+  if (name == "fail") return services::AccountDialog::eAnswer::FAIL;
+  return std::nullopt;
+}
+
 }  // namespace
 
-WindowedRunner::WindowedRunner(AppOptions options) : _options(std::move(options)) {}
+WindowedRunner::WindowedRunner(AppOptions options) : _options(std::move(options)), _started(Clock::now()) {}
 WindowedRunner::~WindowedRunner() = default;
 
 bool WindowedRunner::automated() const {
@@ -95,17 +127,27 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
     return 4;
   }
 
+  // Made before the engine so that it outlives it. Without a sound device
+  // the game plays on in silence.
+  std::string soundError;
+  std::unique_ptr<audio::AudioBackend> sound = SdlMixerBackend::Open(soundError);
+  if (!sound) {
+    engine::Log::Warning("#Audio# " + soundError + "; the game plays without sound");
+    sound = std::make_unique<audio::SilentAudioBackend>();
+  }
+
   engine::SystemClock clock;
-  engine::EngineConfig config;
-  config.assetsFolder = _options.assets;
-  config.dataFolder = _options.dataDir.empty() ? PreferenceFolder() : _options.dataDir;
-  config.seed = _options.seed;
-  config.clock = &clock;
-  config.language = _options.language;
-  engine::Engine engine(config);
+  const std::string dataFolder = _options.dataDir.empty() ? PreferenceFolder() : _options.dataDir;
+  // Made before the engine: the splash's dialog lets go of it when the
+  // scene ends, the engine's end included.
+  services::LocalAccountService account(dataFolder, DeviceRandom());
+  engine::Engine engine(EngineSetup::Config(_options, clock, dataFolder));
+  RegisterScenes(engine, *sound, account);
 
   try {
-    core::GameScene::Load(engine);
+    // Tools that show the interface alone, and --skip-splash, start in the game.
+    const bool skipSplash = _options.skipSplash || _options.uiGallery || _options.uiDemo;
+    engine.OpenScene(skipSplash ? game::GameScene::kName : game::SplashScene::kName);
   } catch (const core::ContentError& e) {
     err << "error: " << e.what() << "\n";
     // A blocking box would hang an automated run; those read the error line.
@@ -116,17 +158,32 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
   try {
     _renderer = std::make_unique<SceneRenderer>();
     _text = std::make_unique<TextRenderer>(_window->PixelScale());
-    _hud = std::make_unique<Hud>();
+    _atlas = std::make_unique<ui::Atlas>();
+    _atlas->SetUp(engine.resources());
+    _uiFonts = std::make_unique<TtfTextMeasurer>(engine.resources().root() + "/fonts");
+    _ui = std::make_unique<UiRenderer>(*_atlas, *_uiFonts);
   } catch (const std::runtime_error& e) {
     err << "shopfront: cannot draw: " << e.what() << "\n";
     if (!automated()) ShowErrorBox("Shopfront cannot draw", e.what(), _window.get());
     return 1;
+  }
+  try {
+    AttachInterface(engine);
+  } catch (const core::ContentError& e) {
+    err << "error: " << e.what() << "\n";
+    if (!automated()) ShowErrorBox("Shopfront cannot start", e.what(), _window.get());
+    return 3;
   }
   engine::Log::Info("window " + std::to_string(_window->DrawableSize().x) + "x" +
                     std::to_string(_window->DrawableSize().y) + ", " + _window->RendererName() +
                     (_window->vsyncActive() ? ", vsync" : ""));
 
   Loop(engine);
+  if (!_failure.empty()) {
+    err << "error: " << _failure << "\n";
+    if (!automated()) ShowErrorBox("Shopfront cannot start", _failure, _window.get());
+    return 3;
+  }
   engine.NotifyQuit();
   if (!_options.screenshot.empty() && !WriteScreenshot(engine, err)) return 1;
   if (_options.benchFrames) {
@@ -139,25 +196,87 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+void WindowedRunner::RegisterScenes(engine::Engine& engine, audio::AudioBackend& sound,
+                                    services::LocalAccountService& account) {
+  const auto screenNow = [this] {
+    return std::make_tuple(glm::vec2(_window->DrawableSize()), static_cast<float>(_options.safeTop),
+                           static_cast<float>(_options.safeBottom));
+  };
+  engine.scenes().Register(game::SplashScene::kName, [this, &account, screenNow](engine::Engine& e) {
+    const auto [size, top, bottom] = screenNow();
+    game::SplashScene::Load(e, account, {size, top, bottom}, LoginScript(_options.loginScript));
+  });
+  engine.scenes().Register(game::GameScene::kName, [this, &sound, screenNow](engine::Engine& e) {
+    const auto [size, top, bottom] = screenNow();
+    game::GamePlaySytem& root = game::GameScene::Load(e, sound, {size, top, bottom});
+    if (_options.vipDelay && root.carVipSystem)
+      root.carVipSystem->NextSpawnDelay = static_cast<float>(*_options.vipDelay);
+    std::string videoError;
+    // The options allow only the modes there are; this guards the list.
+    if (!_options.video.empty() && !game::RewardedVideos::UseScripted(e, _options.video, videoError))
+      throw core::ContentError("--video: " + videoError);
+  });
+}
+
+// The interface of the scene shown: the game's, the splash's, or the
+// gallery. Again after every scene switch: the old one went with its scene.
+void WindowedRunner::AttachInterface(engine::Engine& engine) {
+  _startMenu.reset();
+  _screen.reset();
+  if (_options.uiGallery) {
+    _screen = std::make_unique<UiScreen>(engine, glm::vec2(_window->DrawableSize()),
+                                         static_cast<float>(_options.safeTop), static_cast<float>(_options.safeBottom));
+    _screen->Show("gallery");
+  } else if (ui::UISystem::instance) {
+    _screen = std::make_unique<UiScreen>(engine, *ui::UISystem::instance);
+    // The employees' progress bars ride on the interface, over the world.
+    ui::EmployeesProgressView::Attach(engine, _screen->canvas().root());
+    if (!_options.openMenu.empty()) {
+      _startMenu = std::make_unique<StartMenu>(&ui::UISystem::instance->AddLayoutMenu(_options.openMenu));
+    }
+  } else if (game::SplashCanvas* splash = game::SplashCanvas::instance) {
+    _screen = std::make_unique<UiScreen>(engine, splash->canvas(), splash->events(), splash->module());
+  }
+  if (_screen) _screen->canvas().SetTextMeasurer(_uiFonts.get());
+  _sceneLoads = engine.scenes().loads();
+}
+
 void WindowedRunner::Loop(engine::Engine& engine) {
   const bool fixedStep = automated();
   const auto limit = FrameLimit();
   SdlEventRouter router;
-  EngineInputSink sink(engine, _window->DrawableSize().y);
+  EngineInputSink engineSink(engine, _window->DrawableSize().y);
+  // With an interface on screen, pointers reach it before the gestures.
+  std::optional<UiPointerSink> uiSink;
+  if (_screen) uiSink.emplace(*_screen, engineSink, engine);
+  if (_script) {
+    _script->SetLocator(
+        [this](const std::string& target) { return _screen ? _screen->Locate(target) : std::optional<glm::vec2>(); });
+  }
   SdlEventRouter::Signals signals;
   Clock::time_point previous = Clock::now();
+  std::clock_t cpuAtFirstTimedFrame = 0;
 
   while (!limit || _frames < *limit) {
     const Clock::time_point frameStart = Clock::now();
+    if (_options.benchFrames && _frames == static_cast<unsigned long long>(kBenchWarmupFrames)) {
+      cpuAtFirstTimedFrame = std::clock();
+    }
     const glm::ivec2 drawable = _window->DrawableSize();
     router.SetSizes(drawable, _window->WindowSize());
-    sink.SetScreenHeight(drawable.y);
+    // A resized window lays the interface out anew.
+    if (_screen && glm::vec2(drawable) != _screen->canvas().screenSize()) {
+      _screen->canvas().SetScreen(glm::vec2(drawable), static_cast<float>(_options.safeTop),
+                                  static_cast<float>(_options.safeBottom));
+    }
+    engineSink.SetScreenHeight(drawable.y);
 
+    PointerSink& sink = uiSink ? static_cast<PointerSink&>(*uiSink) : engineSink;
     SDL_Event event;
     while (SDL_PollEvent(&event)) router.Handle(event, sink, signals);
     if (signals.enteredBackground) {
       signals.enteredBackground = false;
-      sink.CancelGestures();
+      engineSink.CancelGestures();
       engine.NotifyPause(true);  // the game saves here
     }
     if (signals.enteredForeground) {
@@ -166,11 +285,24 @@ void WindowedRunner::Loop(engine::Engine& engine) {
     }
     if (signals.quit) break;
     if (_script) _script->Advance(engine.time(), sink);
+    if (_startMenu) _startMenu->Advance(engine.time());
+    FollowScreen(drawable);
 
     const double measured = std::chrono::duration<double>(frameStart - previous).count();
     previous = frameStart;
     const double step = fixedStep ? _options.dt : std::clamp(measured, 0.0, kLongestStep);
-    engine.Tick(static_cast<float>(step));
+    if (_screen) _screen->Tick(static_cast<float>(step));
+    try {
+      engine.Tick(static_cast<float>(step));
+      if (engine.scenes().loads() != _sceneLoads) {
+        uiSink.reset();
+        AttachInterface(engine);
+        if (_screen) uiSink.emplace(*_screen, engineSink, engine);
+      }
+    } catch (const core::ContentError& e) {
+      _failure = e.what();
+      break;
+    }
     const Clock::time_point simulated = Clock::now();
     if (_frames == 0) _cameraStart = SceneReport::CameraPosition(engine.scene());
     if (engine.application().quitRequested()) break;
@@ -178,6 +310,12 @@ void WindowedRunner::Loop(engine::Engine& engine) {
     DrawFrame(engine, _fps);
     _window->Swap();
     const Clock::time_point drawn = Clock::now();
+    // How long a player looks at nothing: the window, the first scene and
+    // the drawing set up, up to the first frame shown.
+    if (_frames == 0) {
+      engine::Log::Info("first frame (" + engine.scenes().current() + ") after " +
+                        std::to_string(std::lround(MillisecondsBetween(_started, drawn))) + " ms");
+    }
     ++_frames;
 
     const double totalMs = MillisecondsBetween(frameStart, drawn);
@@ -196,27 +334,72 @@ void WindowedRunner::Loop(engine::Engine& engine) {
       }
     }
   }
-  _pointerEvents = sink.pointerEvents();
+  if (_options.benchFrames && _timings.count() > 0) {
+    _timings.SetProcessCpuMs(1000.0 * static_cast<double>(std::clock() - cpuAtFirstTimedFrame) / CLOCKS_PER_SEC);
+  }
+  _pointerEvents = engineSink.pointerEvents();
 }
 
 void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
   const glm::ivec2 size = _window->DrawableSize();
-  glViewport(0, 0, size.x, size.y);
-  glClearColor(kBackground[0], kBackground[1], kBackground[2], 1.0f);
-  glClearDepthf(1.0f);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The interface is laid out first, so the world skips what it covers.
+  if (_options.uiDemo) {
+    _uiList = UiDemo::Build(size, *_uiFonts, UiDemo::MoneyText(engine), UiDemo::GemsText(engine));
+  } else if (_screen) {
+    _screen->canvas().BuildDrawList(_uiList);
+  }
+  std::vector<glm::vec4> covered;
+  for (const UiRenderer::Occluder& occluder : UiRenderer::Occluders(_uiList, size)) covered.push_back(occluder.rect);
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
   const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());
   _drawList.CullTo(camera.ViewProjection());
+  _drawList.HideUnder(covered, size);
   _drawList.Collect(engine.scene(), select ? select->selectedObject() : nullptr, engine.time());
   SceneRenderer::Lighting lighting;
   lighting.ambient = engine.scene().ambientLight;
+
+  // A ground plane that fills the view is the clear colour.
+  const glm::vec4 background = _drawList.backdrop() ? SceneRenderer::BackdropColor(*_drawList.backdrop(), lighting)
+                                                    : glm::vec4(kBackground[0], kBackground[1], kBackground[2], 1.0f);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClearDepthf(1.0f);
+  glClearStencil(0);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  _ui->DrawOccluders(_uiList, size);
   _renderer->Draw(_drawList, camera, lighting);
-  _text->DrawWorld(_drawList.texts(), camera);
-  _hud->Draw(engine, *_text, size.x, size.y, framesPerSecond);
+  _text->DrawWorld(_drawList.texts(), camera, size.x, size.y);
+  _ui->Draw(_uiList, size);
+  if (_options.showFps) DrawFrameRate(size, framesPerSecond);
   _text->EndFrame();
+}
+
+// Only with --show-fps: a small light figure in the top right corner.
+void WindowedRunner::DrawFrameRate(glm::ivec2 size, double framesPerSecond) {
+  const float unit = static_cast<float>(size.x) / 540.0f;
+  const std::string fps = std::to_string(static_cast<int>(std::lround(framesPerSecond))) + " fps";
+  const float letters = 18.0f * unit;
+  _text->BeginScreen(size.x, size.y);
+  const glm::vec2 extent = _text->MeasureScreen(fps, letters);
+  const float margin = 8.0f * unit;
+  const float x = static_cast<float>(size.x) - extent.x - margin * 2;
+  const float y = static_cast<float>(size.y) - extent.y - margin * 2;
+  _text->FillRect(x - margin, y - margin, extent.x + margin * 2, extent.y + margin * 2, {0.0f, 0.0f, 0.0f, 0.45f});
+  _text->DrawScreen(fps, x, y, {1.0f, 1.0f, 1.0f, 0.9f}, letters);
+  _text->EndScreen();
+}
+
+// The game's canvas follows the window's size (a resize, a rotation).
+void WindowedRunner::FollowScreen(glm::ivec2 drawable) {
+  ui::UISystem* uiSystem = ui::UISystem::instance;
+  if (!uiSystem || _options.uiGallery) return;
+  if (uiSystem->canvas().screenSize() == glm::vec2(drawable)) return;
+  uiSystem->SetScreen(
+      {glm::vec2(drawable), static_cast<float>(_options.safeTop), static_cast<float>(_options.safeBottom)});
 }
 
 bool WindowedRunner::WriteScreenshot(engine::Engine& engine, std::ostream& err) {
@@ -240,7 +423,7 @@ bool WindowedRunner::WriteScreenshot(engine::Engine& engine, std::ostream& err) 
     }
   }
   std::string error;
-  if (!PngFile::Write(_options.screenshot, size.x, size.y, 3, rgb, error)) {
+  if (!ImageFile::WritePng(_options.screenshot, size.x, size.y, rgb, error)) {
     err << "shopfront: " << error << "\n";
     return false;
   }
@@ -251,12 +434,24 @@ nlohmann::ordered_json WindowedRunner::Summary(engine::Engine& engine) const {
   nlohmann::ordered_json summary = HeadlessRunner::Summary(engine, engine.time(), _frames);
   const glm::ivec2 size = _window->DrawableSize();
   summary["window"] = {size.x, size.y};
+  summary["scene"] = engine.scenes().current();
   summary["pointer_events"] = _pointerEvents;
   summary["drawn_solids"] = _drawList.solidCount();
   if (_cameraStart) summary["camera_start"] = {_cameraStart->x, _cameraStart->y, _cameraStart->z};
   summary["camera"] = SceneReport::Camera(engine.scene());
   summary["selected"] = SceneReport::Selection(engine.scene());
-  summary["tap_targets"] = SceneReport::TapTargets(engine.scene());
+  const engine::ui::UiCanvas* gameCanvas = ui::UISystem::instance ? &ui::UISystem::instance->canvas() : nullptr;
+  summary["tap_targets"] = SceneReport::TapTargets(engine.scene(), gameCanvas);
+  // What the interface shows and what was pressed, as the headless run reports it.
+  if (_screen) {
+    summary["ui"] = SceneReport::Interface(_screen->canvas());
+    if (_script) summary["ui"]["missed_targets"] = _script->missedTargets();
+  }
+  if (_ui) {
+    summary["ui_drawing"] = {{"draw_calls", _ui->drawCalls()},
+                             {"quads", _ui->quads()},
+                             {"glyphs_rasterised", _ui->glyphs().rasterisedCount()}};
+  }
   if (!_options.screenshot.empty()) summary["screenshot"] = _options.screenshot;
   if (_options.benchFrames) summary["timings"] = _timings.Report();
   return summary;

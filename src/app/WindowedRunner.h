@@ -1,8 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <glm/glm.hpp>
 #include <iosfwd>
 #include <memory>
-#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -10,9 +11,19 @@
 #include "app/DrawList.h"
 #include "app/FrameTimings.h"
 #include "app/InputScript.h"
+#include "engine/ui/UiDrawList.h"
 
+namespace audio {
+class AudioBackend;
+}
 namespace engine {
 class Engine;
+}
+namespace services {
+class LocalAccountService;
+}
+namespace ui {
+class Atlas;
 }
 
 namespace app {
@@ -20,7 +31,10 @@ namespace app {
 class GameWindow;
 class SceneRenderer;
 class TextRenderer;
-class Hud;
+class StartMenu;
+class TtfTextMeasurer;
+class UiRenderer;
+class UiScreen;
 
 // Runs the game in a window: SDL events and the input script in, one
 // simulation step, one drawn frame, at the game's target frame rate.
@@ -49,9 +63,13 @@ class WindowedRunner {
   bool automated() const;
 
  private:
+  void RegisterScenes(engine::Engine& engine, audio::AudioBackend& sound, services::LocalAccountService& account);
+  void AttachInterface(engine::Engine& engine);
   void Loop(engine::Engine& engine);
   void DrawFrame(engine::Engine& engine, double framesPerSecond);
   bool WriteScreenshot(engine::Engine& engine, std::ostream& err);
+  void DrawFrameRate(glm::ivec2 size, double framesPerSecond);
+  void FollowScreen(glm::ivec2 drawable);
   nlohmann::ordered_json Summary(engine::Engine& engine) const;
   std::optional<unsigned long long> FrameLimit() const;
 
@@ -61,13 +79,23 @@ class WindowedRunner {
   std::unique_ptr<GameWindow> _window;
   std::unique_ptr<SceneRenderer> _renderer;
   std::unique_ptr<TextRenderer> _text;
-  std::unique_ptr<Hud> _hud;
+  // The UI over the world: the atlas's layout, the fonts the tree measures
+  // with, and the renderer that draws the tree's list each frame.
+  std::unique_ptr<ui::Atlas> _atlas;
+  std::unique_ptr<TtfTextMeasurer> _uiFonts;
+  std::unique_ptr<UiRenderer> _ui;
+  std::unique_ptr<UiScreen> _screen;      // the game's interface, or the gallery
+  std::unique_ptr<StartMenu> _startMenu;  // --open-menu
+  engine::ui::UiDrawList _uiList;
   DrawList _drawList;
   FrameTimings _timings;
   unsigned long long _frames = 0;
   unsigned long long _pointerEvents = 0;
   double _fps = 0;
-  std::optional<glm::vec3> _cameraStart;  // after the first frame
+  std::optional<glm::vec3> _cameraStart;           // after the first frame
+  std::chrono::steady_clock::time_point _started;  // the runner made: the start, less the executable's loading
+  uint64_t _sceneLoads = 0;                        // the scene the interface belongs to
+  std::string _failure;                            // broken scene data met during the loop
 };
 
 // The windowed game, as main() starts it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BalanceSimulator.h"
 #include "app/FormatCommands.h"
 #include "app/HeadlessRunner.h"
 #ifdef SHOPFRONT_HAS_WINDOW
@@ -30,6 +31,9 @@ int RunGame(const std::vector<std::string>& arguments, const std::string& execut
   }
   if (options->showTime) {
     return app::RunShowTime(*options->showTime, options->language, options->assets, std::cout, std::cerr);
+  }
+  if (!options->simulatePolicy.empty()) {
+    return app::BalanceSimulator(*options, app::PlayerPolicy::Make(options->simulatePolicy)).Run(std::cout, std::cerr);
   }
   if (options->headless) {
     if (options->dataDir.empty()) options->dataDir = app::DefaultDataFolder();

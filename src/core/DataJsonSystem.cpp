@@ -1,5 +1,8 @@
 #include "core/DataJsonSystem.h"
 
+#include <charconv>
+#include <set>
+
 #include "core/ContentError.h"
 #include "engine/Resources.h"
 
@@ -20,6 +23,64 @@ std::string LineAndColumn(const std::string& text, size_t byteOffset) {
     }
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Builds the document like the library's own reader, but remembers which
+// zone and key it is in, so that an error names them.
+class LocatingReader {
+ public:
+  using Json = nlohmann::json;
+  LocatingReader(Json& root, const std::string& text, const std::string& fileName)
+      : _dom(root, false), _text(text), _fileName(fileName) {}
+
+  bool null() { return _dom.null(); }
+  bool boolean(bool v) { return _dom.boolean(v); }
+  bool number_integer(Json::number_integer_t v) { return _dom.number_integer(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return _dom.number_unsigned(v); }
+  bool number_float(Json::number_float_t v, const Json::string_t& s) { return _dom.number_float(v, s); }
+  bool string(Json::string_t& v) { return _dom.string(v); }
+  bool binary(Json::binary_t& v) { return _dom.binary(v); }
+  bool start_object(std::size_t n) {
+    _keys.emplace_back();
+    return _dom.start_object(n);
+  }
+  bool key(Json::string_t& k) {
+    _keys.back() = k;
+    return _dom.key(k);
+  }
+  bool end_object() {
+    _keys.pop_back();
+    return _dom.end_object();
+  }
+  bool start_array(std::size_t n) { return _dom.start_array(n); }
+  bool end_array() { return _dom.end_array(); }
+
+  [[noreturn]] bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    const std::string where = LineAndColumn(_text, position == 0 ? 0 : position - 1);
+    if (dynamic_cast<const nlohmann::detail::out_of_range*>(&e) && !_keys.empty()) {
+      throw ContentError(_fileName + ": zone \"" + _keys.front() + "\": key \"" + _keys.back() + "\": the number " +
+                         token + " is beyond the range of a double (" + where + ")");
+    }
+    throw ContentError(_fileName + ": not valid JSON at " + where + ": " + e.what());
+  }
+
+ private:
+  nlohmann::detail::json_sax_dom_parser<Json> _dom;
+  std::vector<std::string> _keys;
+  const std::string& _text;
+  const std::string& _fileName;
+};
+
+// The number n of a lane id "CHECKOUTn", or 0.
+int LaneNumberOf(const std::string& id) {
+  constexpr std::string_view kPrefix = "CHECKOUT";
+  if (id.size() <= kPrefix.size() || id.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
+  const char* first = id.data() + kPrefix.size();
+  const char* last = id.data() + id.size();
+  int number = 0;
+  auto [end, error] = std::from_chars(first, last, number);
+  if (*first == '0' || error != std::errc() || end != last || number <= 0) return 0;
+  return number;
 }
 
 const char* JsonTypeName(const nlohmann::json& value) {
@@ -119,12 +180,9 @@ void DataJsonSystem::LoadFile(engine::Resources& resources) {
 }
 
 void DataJsonSystem::Parse(const std::string& text) {
-  try {
-    N = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(_fileName + ": not valid JSON at " + LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " +
-                       e.what());
-  }
+  N = nlohmann::json();
+  LocatingReader reader(N, text, _fileName);
+  nlohmann::json::sax_parse(text, &reader);
   if (!N.is_object()) throw ContentError(_fileName + ": the root must be an object of zones");
 }
 
@@ -137,6 +195,24 @@ void DataJsonSystem::BuildCatalogue(const std::vector<std::string>& modelIDList,
       throw ContentError(_fileName + ": zone \"" + zone + "\": key \"_id\": the id \"" + id +
                          "\" is used by two zones; ids must be unique");
     }
+  }
+  CheckLanesHaveNoGap(catalogue);
+}
+
+// The market keeps lane n at place n - 1 and saves only lanes without a gap
+// before them; a gap would write saves that could not be read back.
+void DataJsonSystem::CheckLanesHaveNoGap(const Catalogue& catalogue) const {
+  std::set<int> lanes;
+  for (const auto& [id, record] : catalogue) {
+    if (const int lane = LaneNumberOf(id)) lanes.insert(lane);
+  }
+  int expected = 1;
+  for (int lane : lanes) {
+    if (lane != expected) {
+      throw ContentError(_fileName + ": zone \"CHECKOUT" + std::to_string(lane) + "\": key \"_id\": lane CHECKOUT" +
+                         std::to_string(expected) + " is missing; lanes must be numbered from CHECKOUT1 without gaps");
+    }
+    ++expected;
   }
 }
 

@@ -31,6 +31,7 @@ class DataJsonSystem {
   void LoadFile(engine::Resources& resources);
   void Parse(const std::string& text);
   void BuildCatalogue(const std::vector<std::string>& modelIDList, Catalogue& catalogue) const;
+  void CheckLanesHaveNoGap(const Catalogue& catalogue) const;
   GeneratorStaticModel ReadZone(const std::string& zone) const;
 
   nlohmann::json N;  // the document root

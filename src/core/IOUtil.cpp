@@ -1,6 +1,11 @@
 #include "core/IOUtil.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/DurableFile.h"
@@ -32,8 +37,29 @@ std::optional<std::vector<uint8_t>> IOUtil::LoadBytesFromFile(const std::string&
 
 bool IOUtil::RemoveFile(const std::string& path) { return engine::DurableFile::Remove(path); }
 
-std::vector<std::string> IOUtil::ListFiles(const std::string& folder, const std::string& extension,
-                                           bool justFilename) {
+std::string IOUtil::WhyNotOpenable(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::strerror(errno);
+  ::close(descriptor);
+  return {};
+}
+
+std::string IOUtil::ProblemWithFolder(const std::string& folder) {
+  std::error_code ec;
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is a file, not a folder";
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    return "the folder cannot be created (" + (ec ? ec.message() : std::string("unknown reason")) + ")";
+  }
+  // Writing a small file is the only sure test (read-only mounts, permissions).
+  const std::string probe = (fs::path(folder) / ".write-test").string();
+  std::string error;
+  if (!engine::DurableFile::Write(probe, "", &error)) return "the folder is not writable (" + error + ")";
+  RemoveFile(probe);
+  return {};
+}
+
+std::vector<std::string> IOUtil::ListFiles(const std::string& folder, const std::string& extension, bool justFilename) {
   std::vector<std::string> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {

@@ -21,10 +21,15 @@ class IOUtil {
   static std::optional<std::string> LoadStringFromFile(const std::string& path);
   static std::optional<std::vector<uint8_t>> LoadBytesFromFile(const std::string& path);
   static bool RemoveFile(const std::string& path);
+  // Why an existing file cannot be opened for reading ("Permission
+  // denied"), or empty when it can.
+  static std::string WhyNotOpenable(const std::string& path);
+  // Why `folder` cannot hold the save (not a folder, cannot be created, not
+  // writable), or empty when it can. Creates it when missing.
+  static std::string ProblemWithFolder(const std::string& folder);
   // Files of `folder` whose names end with `extension` (".bytes"), sorted;
   // full paths, or names without the extension when `justFilename`.
-  static std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension,
-                                            bool justFilename);
+  static std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension, bool justFilename);
   // Sub-folders of `folder`, sorted; full paths or just their names.
   static std::vector<std::string> ListFolders(const std::string& folder, bool justFolderName);
 };

@@ -8,9 +8,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Member(const std::string& where, const std::string& key) {
-  return where.empty() ? key : where + "." + key;
-}
+std::string Member(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
 
 [[noreturn]] void Fail(const std::string& member, const char* expected, const Json& found) {
   std::string shown = found.dump();
@@ -44,6 +42,30 @@ void Read(const Json& value, int& out, const std::string& member) {
   Fail(member, "a whole number in 32-bit range", value);
 }
 
+// Timestamps: whole seconds, 64 bits, so they run past 2038.
+void Read(const Json& value, int64_t& out, const std::string& member) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) Fail(member, "a whole number", value);
+    out = static_cast<int64_t>(v);
+    return;
+  }
+  if (value.is_number_integer()) {
+    out = value.get<int64_t>();
+    return;
+  }
+  // 2^63 itself rounds into range as a double; stay strictly below it.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (value.is_number_float()) {
+    const double v = value.get<double>();
+    if (std::trunc(v) == v && v >= -kLimit && v < kLimit) {
+      out = static_cast<int64_t>(v);
+      return;
+    }
+  }
+  Fail(member, "a whole number", value);
+}
+
 void Read(const Json& value, double& out, const std::string& member) {
   if (!value.is_number()) Fail(member, "a number", value);
   out = value.get<double>();
@@ -51,7 +73,10 @@ void Read(const Json& value, double& out, const std::string& member) {
 
 void Read(const Json& value, float& out, const std::string& member) {
   if (!value.is_number()) Fail(member, "a number", value);
-  out = static_cast<float>(value.get<double>());
+  const double v = value.get<double>();
+  // Converting a double beyond the float range is undefined.
+  if (std::fabs(v) > std::numeric_limits<float>::max()) Fail(member, "a number in float range", value);
+  out = static_cast<float>(v);
 }
 
 void Read(const Json& value, bool& out, const std::string& member) {
@@ -141,6 +166,11 @@ Json JsonSystem::ToJson(const SaveModel& model) {
   object["shopsBuilded"] = model.shopsBuilded;
   object["customersServed"] = model.customersServed;
   object["statistics"] = std::move(statistics);
+  // Only while an offer is open: every other save keeps the usual members.
+  if (model.moneyPending > 0) {
+    object["moneyPending"] = model.moneyPending;
+    object["moneyPendingMultiplier"] = model.moneyPendingMultiplier;
+  }
   return object;
 }
 
@@ -150,18 +180,30 @@ void JsonSystem::Populate(const Json& object, GeneratorSaveModel& zone, const st
   if (!object.is_object()) Fail(where, "an object", object);
   for (const auto& [key, value] : object.items()) {
     const std::string member = Member(where, key);
-    if (key == "id") Read(value, zone.id, member);
-    else if (key == "templateId") Read(value, zone.templateId, member);
-    else if (key == "level") Read(value, zone.level, member);
-    else if (key == "productIndex") Read(value, zone.productIndex, member);
-    else if (key == "employeesBought") Read(value, zone.employeesBought, member);
-    else if (key == "employeesGifted") Read(value, zone.employeesGifted, member);
-    else if (key == "maxPeopleInQueue") Read(value, zone.maxPeopleInQueue, member);
-    else if (key == "speedMultiplier") Read(value, zone.speedMultiplier, member);
-    else if (key == "costMultiplier") Read(value, zone.costMultiplier, member);
-    else if (key == "productionMultiplier") Read(value, zone.productionMultiplier, member);
-    else if (key == "researchLevel") Read(value, zone.researchLevel, member);
-    else if (key == "employeesTimeLeft") Read(value, zone.employeesTimeLeft, member);
+    if (key == "id")
+      Read(value, zone.id, member);
+    else if (key == "templateId")
+      Read(value, zone.templateId, member);
+    else if (key == "level")
+      Read(value, zone.level, member);
+    else if (key == "productIndex")
+      Read(value, zone.productIndex, member);
+    else if (key == "employeesBought")
+      Read(value, zone.employeesBought, member);
+    else if (key == "employeesGifted")
+      Read(value, zone.employeesGifted, member);
+    else if (key == "maxPeopleInQueue")
+      Read(value, zone.maxPeopleInQueue, member);
+    else if (key == "speedMultiplier")
+      Read(value, zone.speedMultiplier, member);
+    else if (key == "costMultiplier")
+      Read(value, zone.costMultiplier, member);
+    else if (key == "productionMultiplier")
+      Read(value, zone.productionMultiplier, member);
+    else if (key == "researchLevel")
+      Read(value, zone.researchLevel, member);
+    else if (key == "employeesTimeLeft")
+      Read(value, zone.employeesTimeLeft, member);
   }
 }
 
@@ -184,23 +226,44 @@ void JsonSystem::Populate(const Json& object, SaveModel& model) {
   if (!object.is_object()) Fail("(the whole file)", "an object", object);
   const JsonSystem reader;
   for (const auto& [key, value] : object.items()) {
-    if (key == "evolution") Read(value, model.evolution, key);
-    else if (key == "timestamp") Read(value, model.timestamp, key);
-    else if (key == "money") Read(value, model.money, key);
-    else if (key == "gems") Read(value, model.gems, key);
-    else if (key == "elapsedTime") Read(value, model.elapsedTime, key);
-    else if (key == "finishVideoPowerUpTimestamp") Read(value, model.finishVideoPowerUpTimestamp, key);
-    else if (key == "videoPrizeToCollect") Read(value, model.videoPrizeToCollect, key);
-    else if (key == "videosWatchedForAdCampaign") Read(value, model.videosWatchedForAdCampaign, key);
-    else if (key == "moneyOnPockets") Read(value, model.moneyOnPockets, key);
-    else if (key == "zones") reader.PopulateDictionary(model.zones, value, key);
-    else if (key == "costMultiplier") Read(value, model.costMultiplier, key);
-    else if (key == "evolutionMultiplier") Read(value, model.evolutionMultiplier, key);
-    else if (key == "videoPowerUpTimeIncrease") Read(value, model.videoPowerUpTimeIncrease, key);
-    else if (key == "maxVideoPowerUpTimeIncrease") Read(value, model.maxVideoPowerUpTimeIncrease, key);
-    else if (key == "shopsBuilded") Read(value, model.shopsBuilded, key);
-    else if (key == "customersServed") Read(value, model.customersServed, key);
-    else if (key == "statistics") ReadStatistics(value, model.statistics, key);
+    if (key == "evolution")
+      Read(value, model.evolution, key);
+    else if (key == "timestamp")
+      Read(value, model.timestamp, key);
+    else if (key == "money")
+      Read(value, model.money, key);
+    else if (key == "gems")
+      Read(value, model.gems, key);
+    else if (key == "elapsedTime")
+      Read(value, model.elapsedTime, key);
+    else if (key == "finishVideoPowerUpTimestamp")
+      Read(value, model.finishVideoPowerUpTimestamp, key);
+    else if (key == "videoPrizeToCollect")
+      Read(value, model.videoPrizeToCollect, key);
+    else if (key == "videosWatchedForAdCampaign")
+      Read(value, model.videosWatchedForAdCampaign, key);
+    else if (key == "moneyOnPockets")
+      Read(value, model.moneyOnPockets, key);
+    else if (key == "zones")
+      reader.PopulateDictionary(model.zones, value, key);
+    else if (key == "costMultiplier")
+      Read(value, model.costMultiplier, key);
+    else if (key == "evolutionMultiplier")
+      Read(value, model.evolutionMultiplier, key);
+    else if (key == "videoPowerUpTimeIncrease")
+      Read(value, model.videoPowerUpTimeIncrease, key);
+    else if (key == "maxVideoPowerUpTimeIncrease")
+      Read(value, model.maxVideoPowerUpTimeIncrease, key);
+    else if (key == "shopsBuilded")
+      Read(value, model.shopsBuilded, key);
+    else if (key == "customersServed")
+      Read(value, model.customersServed, key);
+    else if (key == "statistics")
+      ReadStatistics(value, model.statistics, key);
+    else if (key == "moneyPending")
+      Read(value, model.moneyPending, key);
+    else if (key == "moneyPendingMultiplier")
+      Read(value, model.moneyPendingMultiplier, key);
   }
 }
 
@@ -208,7 +271,8 @@ void JsonSystem::PopulateObject(const std::string& text, SaveModel& target) cons
   Json document;
   try {
     document = Json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Syntax errors and numbers beyond a double ("1e400") alike.
     throw SaveFormatError(std::string("not valid JSON: ") + e.what());
   }
   Populate(document, target);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -22,7 +26,27 @@ class PremiumResearchStaticModel {
     GENERAL_MANAGER = 10,
   };
 
+  // A research the game knows how to apply, and the settings-store key
+  // that holds 1 once it is bought.
+  struct KnownResearch {
+    const char* id;
+    const char* settingsKey;
+  };
+
   static const char* TypeName(eResearchType type);
+  static std::span<const KnownResearch> KnownResearches();
+  // The settings-store key of a research id, or null for an id the game
+  // does not know.
+  static const char* SettingsKey(std::string_view id);
+
+  // Reads a list of records, e.g.
+  //   [{"id": "TAX_REDUCTIONS", "type": "FAMILY_MULT", "icon": "icon_research_tax",
+  //     "prices": 60, "show_in_menu": true, "_bonus": 0.5}]
+  // `where` names the list in errors ("scenes/Game.json: ...researchesTemplateIds").
+  // Throws ContentError for a malformed record. A record whose id the game
+  // cannot apply is left out with an error line naming it, so that no row
+  // can ever take gems for nothing.
+  static std::vector<PremiumResearchStaticModel> ReadList(const nlohmann::json& list, const std::string& where);
 
   std::string id;
   eResearchType type = eResearchType::CLIENTS_SPEED;

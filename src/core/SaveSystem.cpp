@@ -2,28 +2,22 @@
 
 #include <filesystem>
 
-#include "agents/ParkingVisualModel.h"
-#include "core/GamePlaySytem.h"
 #include "core/IOUtil.h"
-#include "core/MarketSystem.h"
-#include "economy/CheckoutModel.h"
-#include "economy/CheckoutSystem.h"
-#include "economy/GeneratorModel.h"
-#include "economy/MarketView.h"
+#include "core/ZoneId.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 
 namespace core {
 namespace {
 
-constexpr const char* kParkingId = "PARKING";
+// Far above any real save (a few kilobytes); a larger file is not ours.
+constexpr std::uintmax_t kMaxSaveBytes = 1024 * 1024;
 
-// The zones the market looks up in every save: the parking lot and the lanes.
+// The zone the market looks up in every save: the parking lot. A lane or a
+// shop missing from the save (added to the game later) starts unbuilt.
 std::optional<std::string> MissingRequiredZone(const SaveModel& model, const DataJsonSystem::Catalogue& catalogue) {
-  for (const auto& [zoneId, record] : catalogue) {
-    const bool required = zoneId == kParkingId || economy::CheckoutSystem::LaneNumber(zoneId).has_value();
-    if (required && !model.zones.Contains(zoneId)) return zoneId;
-  }
+  if (catalogue.Contains(ZoneId::kParking) && !model.zones.Contains(ZoneId::kParking))
+    return std::string(ZoneId::kParking);
   return std::nullopt;
 }
 
@@ -38,23 +32,16 @@ std::string SaveSystem::GetPath(const std::string& folder, const std::string& na
   return folder + "/Save" + name + ".bytes";
 }
 
-bool SaveSystem::Save() {
-  const GamePlaySytem* root = GamePlaySytem::instance;
-  if (!root) return false;
-  const MarketSystem* market = root->marketSystem ? root->marketSystem : MarketSystem::_instance;
-  // Before the market has loaded there is nothing to save, and writing then
-  // would replace a good save by an empty market.
-  if (!market || !market->_view || !market->_view->IsLoaded()) return false;
-  const int now = root->_serverTimer ? root->_serverTimer->GetServerTimestamp() : 0;
-  return Save(GetSaveModel(*market->_view, now));
-}
-
 bool SaveSystem::Save(const SaveModel& model) {
   if (!_jsonSystem) {
     engine::Log::Error("CAN NOT SAVE");
     return false;
   }
   if (_folder.empty()) return false;  // a session kept in memory only
+  if (!_savingRefused.empty()) {
+    engine::Log::Warning("NOT SAVED: " + _savingRefused);
+    return false;
+  }
   return SaveInDevice(_jsonSystem->SerializeObject(model));
 }
 
@@ -71,8 +58,11 @@ bool SaveSystem::SaveInDevice(const std::string& text) {
   }
   std::string error;
   if (!IOUtil::SaveToFile(path, text, &error)) {
-    engine::Log::Error("CAN NOT SAVE: " + error + ". The previous save is kept as " + BackupPath() +
-                       "; free some space on the device and the next save will write it again.");
+    // Say only what is true: there may be no backup, and space may not be the cause.
+    const std::string kept =
+        IOUtil::ExistsFile(BackupPath()) ? " The previous save is kept as " + BackupPath() + "." : std::string();
+    engine::Log::Error("CAN NOT SAVE: " + error + "." + kept +
+                       " Check that the data folder is writable and has free space; the next save tries again.");
     return false;
   }
   engine::Log::Info("SAVE OK");
@@ -90,7 +80,18 @@ SaveSystem::ReadOutcome SaveSystem::ReadSaveFile(const std::string& path,
                                                  const DataJsonSystem::Catalogue& catalogue) const {
   ReadOutcome outcome;
   if (!IOUtil::ExistsFile(path)) return outcome;
+  if (std::string why = IOUtil::WhyNotOpenable(path); !why.empty()) {
+    outcome.state = FileState::Unopenable;
+    outcome.reason = std::move(why);
+    return outcome;
+  }
   outcome.state = FileState::Bad;
+  std::error_code sizeError;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, sizeError);
+  if (!sizeError && bytes > kMaxSaveBytes) {
+    outcome.reason = "the file is " + std::to_string(bytes) + " bytes, more than a save can be";
+    return outcome;
+  }
   auto text = IOUtil::LoadStringFromFile(path);
   if (!text) {
     outcome.reason = "the file cannot be read";
@@ -110,6 +111,10 @@ SaveSystem::ReadOutcome SaveSystem::ReadSaveFile(const std::string& path,
     outcome.reason = "zone \"" + *missing + "\" of the game data is missing";
     return outcome;
   }
+  if (auto outOfRange = outcome.model.FindValueOutOfRange(catalogue)) {
+    outcome.reason = *outOfRange;
+    return outcome;
+  }
   outcome.state = FileState::Good;
   return outcome;
 }
@@ -125,12 +130,26 @@ std::string SaveSystem::KeepAside(const std::string& path) {
 
 std::optional<SaveModel> SaveSystem::LoadLocalSave(const DataJsonSystem::Catalogue& catalogue) {
   _loadProblem.reset();
+  _savingRefused.clear();
   if (_folder.empty() || !_jsonSystem) return std::nullopt;
   const std::string path = SavePath();
   const std::string backupPath = BackupPath();
 
   ReadOutcome main = ReadSaveFile(path, catalogue);
   if (main.state == FileState::Good) return std::move(main.model);
+  if (main.state == FileState::Unopenable) {
+    // Not damage: left where it is, and never overwritten this session.
+    LoadProblem problem;
+    problem.damagedFile = path;
+    problem.reason = main.reason;
+    problem.message = "The save " + path + " cannot be opened (" + main.reason +
+                      "); it is left as it is and this session plays a new game without saving. Make the file "
+                      "readable by the game and start again to play on from it.";
+    _savingRefused = "the save " + path + " could not be opened at start-up (" + main.reason + ")";
+    engine::Log::Error(problem.message);
+    _loadProblem = std::move(problem);
+    return std::nullopt;
+  }
 
   ReadOutcome backup = ReadSaveFile(backupPath, catalogue);
   if (main.state == FileState::Missing) {
@@ -161,6 +180,10 @@ std::optional<SaveModel> SaveSystem::LoadLocalSave(const DataJsonSystem::Catalog
     problem.backupLoaded = true;
     message += "; loaded the backup " + backupPath + " instead.";
     loaded = std::move(backup.model);
+  } else if (backup.state == FileState::Unopenable) {
+    _savingRefused = "the backup " + backupPath + " could not be opened at start-up (" + backup.reason + ")";
+    message += "; its backup " + backupPath + " cannot be opened (" + backup.reason +
+               ") and is left as it is; a new game was started and this session does not save.";
   } else if (backup.state == FileState::Bad) {
     const std::string backupKept = KeepAside(backupPath);
     if (main.state == FileState::Missing) problem.keptAs = backupKept;
@@ -178,48 +201,6 @@ std::optional<SaveModel> SaveSystem::LoadLocalSave(const DataJsonSystem::Catalog
 SaveModel SaveSystem::LoadMarketView(const DataJsonSystem::Catalogue& catalogue) {
   if (auto model = LoadLocalSave(catalogue)) return std::move(*model);
   return SaveModel::CreateInitialModel(catalogue);
-}
-
-SaveModel SaveSystem::GetSaveModel(const economy::MarketView& view, int timestamp) {
-  SaveModel model;
-  model.evolution = view.evolution;
-  model.gems = view.gems;
-  model.finishVideoPowerUpTimestamp = view.finishVideoPowerUpTimer;
-  model.money = view.money + view.moneyPending;
-  model.timestamp = timestamp;
-
-  for (const auto& [zoneId, shop] : view.generatorControllers) {
-    GeneratorSaveModel zone;
-    zone.id = shop->id;
-    zone.level = shop->level;
-    zone.productIndex = shop->ProductIndex;
-    zone.employeesBought = shop->EmployeesBought;
-    zone.researchLevel = shop->researchLevel;
-    model.zones.Set(zoneId, std::move(zone));
-  }
-
-  GeneratorSaveModel parking;
-  if (const agents::ParkingVisualModel* lot = view._parkingVisualModel) {
-    parking.id = lot->id;
-    parking.level = lot->level;
-    parking.researchLevel = lot->researchLevel;
-  } else if (const GeneratorSaveModel* saved = view._saveModel.zones.Find(kParkingId)) {
-    // The lot's template failed to load: keep what the save had.
-    parking.id = saved->id;
-    parking.level = saved->level;
-    parking.researchLevel = saved->researchLevel;
-  }
-  if (parking.id || view._saveModel.zones.Contains(kParkingId)) model.zones.Set(kParkingId, std::move(parking));
-
-  const auto& lanes = view.checkOutSystem.checkOutList;
-  for (size_t i = 0; i < lanes.size(); ++i) {
-    GeneratorSaveModel zone;
-    zone.id = lanes[i]->id;
-    zone.level = lanes[i]->level;
-    zone.productIndex = lanes[i]->ProductIndex;
-    model.zones.Set(economy::CheckoutSystem::LaneId(static_cast<int>(i) + 1), std::move(zone));
-  }
-  return model;
 }
 
 }  // namespace core

@@ -8,10 +8,6 @@
 #include "core/JsonSystem.h"
 #include "core/SaveModel.h"
 
-namespace economy {
-class MarketView;
-}
-
 namespace core {
 
 // Saves the live market state to the save file and reads it back at
@@ -34,9 +30,7 @@ class SaveSystem {
   void Init(std::string persistentDataPath);
   bool IsInitialized() const { return _jsonSystem != nullptr; }
 
-  // Saves the live state, once the market has been loaded. False when
-  // nothing was written.
-  bool Save();
+  // Writes `model` as the save. False when nothing was written.
   bool Save(const SaveModel& model);
   // Writes a save text durably, keeping the previous save as the backup.
   bool SaveInDevice(const std::string& text);
@@ -55,16 +49,15 @@ class SaveSystem {
   std::string SavePath() const { return GetPath(_folder, "Save"); }
   std::string BackupPath() const { return SavePath() + ".bak"; }
 
-  // The save model of the live market at clock time `timestamp`.
-  static SaveModel GetSaveModel(const economy::MarketView& view, int timestamp);
-
   // Set when start-up found the save damaged.
   const std::optional<LoadProblem>& loadProblem() const { return _loadProblem; }
 
   SaveModel lastSaveModel;
 
  private:
-  enum class FileState { Missing, Good, Bad };
+  // Unopenable: there, but the game may not read it (permissions); it is
+  // not ours to move or overwrite.
+  enum class FileState { Missing, Good, Bad, Unopenable };
   struct ReadOutcome {
     FileState state = FileState::Missing;
     SaveModel model;
@@ -76,6 +69,9 @@ class SaveSystem {
   std::unique_ptr<JsonSystem> _jsonSystem;
   std::string _folder;
   std::optional<LoadProblem> _loadProblem;
+  // Set when the save could not be opened: this session writes no save, so
+  // that the file the player may still restore is not replaced.
+  std::string _savingRefused;
 };
 
 }  // namespace core

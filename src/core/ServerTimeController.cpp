@@ -4,11 +4,11 @@
 
 namespace core {
 
-int ServerTimeController::DeviceUtcSeconds() const { return static_cast<int>(_clock->NowUtcSeconds()); }
+int64_t ServerTimeController::DeviceUtcSeconds() const { return _clock->NowUtcSeconds(); }
 
-int ServerTimeController::GetDelta() const { return DeviceUtcSeconds() - _localTimeWhenReferenceSetted; }
+int64_t ServerTimeController::GetDelta() const { return DeviceUtcSeconds() - _localTimeWhenReferenceSetted; }
 
-void ServerTimeController::SetServerReferenceTime(int value) {
+void ServerTimeController::SetServerReferenceTime(int64_t value) {
   _serverReferenceTime = value;
   _localTimeWhenReferenceSetted = DeviceUtcSeconds();
 }

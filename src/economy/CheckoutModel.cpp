@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "agents/PeopleController.h"
-#include "agents/PeopleView.h"
-#include "core/GamePlaySytem.h"
 #include "core/GeneratorSaveModel.h"
 #include "core/GeneratorStaticModel.h"
-#include "core/MarketSystem.h"
 #include "economy/EmployeeController.h"
+#include "economy/EmployeesProgressSystem.h"
+#include "economy/MarketHost.h"
+#include "economy/QueuedCustomer.h"
 #include "economy/TemplateValues.h"
 #include "economy/ZoneFormulas.h"
 #include "engine/Engine.h"
 
 namespace economy {
 namespace {
-
-using Status = agents::PeopleController::eStatus;
 
 // Names of the lane template's points.
 constexpr const char* kCashierStand = "cashier";
@@ -70,9 +67,9 @@ void CheckoutModel::Tick(float deltaTime) {
 void CheckoutModel::EndProcessing() {
   _phase = ePhase::WAITING;
   EndProduction();
-  agents::PeopleController* served = _people;
+  QueuedCustomer* served = _people;
   if (!served) return;
-  if (core::MarketSystem::_instance) core::MarketSystem::_instance->CheckOut(*served);
+  if (MarketHost* host = MarketHost::Installed()) host->CheckOut(*served);
   ReleasePeople(served);
 }
 
@@ -94,9 +91,7 @@ float CheckoutModel::GetMultiplierForProduct(int productIndex) const {
   return ZoneFormulas::MultiplierForProduct(*_dataModel, productIndex);
 }
 
-double CheckoutModel::GetLevelUpPrice(int forLevel) const {
-  return ZoneFormulas::LevelUpPrice(*_dataModel, forLevel);
-}
+double CheckoutModel::GetLevelUpPrice(int forLevel) const { return ZoneFormulas::LevelUpPrice(*_dataModel, forLevel); }
 
 bool CheckoutModel::BuildOrLevelUp(bool /*updateVisuals*/) {
   ProductIndex = FindProductIndexForLevel(level);
@@ -108,15 +103,15 @@ float CheckoutModel::ProcessingDuration(float production, float multiSpeedChecko
 }
 
 float CheckoutModel::_processingDuration() const {
-  const core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  return ProcessingDuration(static_cast<float>(GetCurrentProduction()), root ? root->_multiSpeedCheckout : 0.0f);
+  const MarketHost* host = MarketHost::Installed();
+  return ProcessingDuration(static_cast<float>(GetCurrentProduction()), host ? host->MultiSpeedCheckout() : 0.0f);
 }
 
 // --- Queue -----------------------------------------------------------------
 
 glm::vec3 CheckoutModel::QueueHead() const { return startQueue ? startQueue->position() : glm::vec3(0.0f); }
 
-int CheckoutModel::IndexInQueue(const agents::PeopleController& people) const {
+int CheckoutModel::IndexInQueue(const QueuedCustomer& people) const {
   const auto found = std::find(_queue.begin(), _queue.end(), &people);
   return found == _queue.end() ? -1 : static_cast<int>(found - _queue.begin());
 }
@@ -130,12 +125,12 @@ glm::vec3 CheckoutModel::GetCustomerPos() const {
   return QueueHead() - offsetQueuePos * static_cast<float>(_queue.size());
 }
 
-void CheckoutModel::AddPeopleToQueue(agents::PeopleController* people) {
+void CheckoutModel::AddPeopleToQueue(QueuedCustomer* people) {
   if (people && static_cast<int>(_queue.size()) < MaxQueue) _queue.push_back(people);
 }
 
-void CheckoutModel::SetPeoplePos(agents::PeopleController& people) const {
-  people.transform().SetPosition(QueueHead() - offsetQueuePos * static_cast<float>(IndexInQueue(people)));
+void CheckoutModel::SetPeoplePos(QueuedCustomer& people) const {
+  people.QueueTransform().SetPosition(QueueHead() - offsetQueuePos * static_cast<float>(IndexInQueue(people)));
 }
 
 // Halves round to the even neighbour.
@@ -144,28 +139,28 @@ int CheckoutModel::GetOrderInQueue(const glm::vec3& position) const {
   return static_cast<int>(std::nearbyint((QueueHead().z - position.z) / offsetQueuePos.z));
 }
 
-int CheckoutModel::OffsetPositionForCustomer(const agents::PeopleController& people, int /*ignoredIndex*/) const {
-  const int fromPosition = GetOrderInQueue(people.transform().position());
+int CheckoutModel::OffsetPositionForCustomer(const QueuedCustomer& people, int /*ignoredIndex*/) const {
+  const int fromPosition = GetOrderInQueue(people.QueueTransform().position());
   const int inQueue = IndexInQueue(people);
   return inQueue < fromPosition ? fromPosition - inQueue : 0;
 }
 
-agents::PeopleController* CheckoutModel::GetFirstCustomer() const { return _queue.empty() ? nullptr : _queue.front(); }
+QueuedCustomer* CheckoutModel::GetFirstCustomer() const { return _queue.empty() ? nullptr : _queue.front(); }
 
-void CheckoutModel::SupportCustomer(agents::PeopleController* people) {
+void CheckoutModel::SupportCustomer(QueuedCustomer* people) {
   _people = people;
   _phase = ePhase::PROCESSING;
   processingTimeLeft = _processingDuration();
   StartProduction();
 }
 
-void CheckoutModel::ReleasePeople(agents::PeopleController* people) {
+void CheckoutModel::ReleasePeople(QueuedCustomer* people) {
   _queue.erase(std::remove(_queue.begin(), _queue.end(), people), _queue.end());
-  if (people && people->peopleView) people->peopleView->GoToExit();
+  if (people) people->GoToExit();
   const auto waiting = _queue;
-  for (agents::PeopleController* queued : waiting) {
-    if (queued->status == Status::WAITING_IN_CHECKOUT_QUEUE && queued->peopleView) {
-      queued->peopleView->GoToNextInQueueCheckout();
+  for (QueuedCustomer* queued : waiting) {
+    if (queued->IsWaitingInCheckoutQueue()) {
+      queued->GoToNextInQueueCheckout();
     }
   }
 }
@@ -175,21 +170,28 @@ void CheckoutModel::SortAllPeopleInQueue() { engine().routines().Start(SortAllPe
 // Reads the live queue at every step: customers may leave during the waits.
 engine::Routine CheckoutModel::SortAllPeopleInQueueIE() {
   for (size_t k = 0; k < _queue.size(); ++k) {
-    agents::PeopleController* people = _queue[k];
-    const bool inQueue = people->status == Status::WAY_TO_CHECKOUT_QUEUE ||
-                         people->status == Status::WAITING_IN_CHECKOUT_QUEUE ||
-                         people->status == Status::EDITTING_POS_IN_CHECKOUT_QUEUE;
-    if (!inQueue || !people->peopleView) continue;
-    people->peopleView->StandInCheckoutQueue();
+    QueuedCustomer* people = _queue[k];
+    if (!people->IsInCheckoutQueue()) continue;
+    people->StandInCheckoutQueue();
     co_await engine::Wait(0.03);
   }
 }
 
-// The cashier's progress bar belongs to the UI; it shows once the UI's
-// employees' progress system exists. These are the single place the lane
-// reaches it from.
-void CheckoutModel::StartProduction() {}
-void CheckoutModel::UpdateproductionStatus(float /*progress*/) {}
-void CheckoutModel::EndProduction() {}
+// The cashier's progress bar belongs to the UI's employees' progress
+// system; these are the single place the lane reaches it from.
+void CheckoutModel::StartProduction() {
+  auto* bars = EmployeesProgressSystem::Installed();
+  if (bars && _employee) bars->Show(*_employee);
+}
+
+void CheckoutModel::UpdateproductionStatus(float progress) {
+  auto* bars = EmployeesProgressSystem::Installed();
+  if (bars && _employee) bars->UpdateProgress(*_employee, progress);
+}
+
+void CheckoutModel::EndProduction() {
+  auto* bars = EmployeesProgressSystem::Installed();
+  if (bars && _employee) bars->Hide(*_employee);
+}
 
 }  // namespace economy

@@ -16,11 +16,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace agents {
-class PeopleController;
-}
-
 namespace economy {
+
+class QueuedCustomer;
 
 class EmployeeController;
 
@@ -57,13 +55,13 @@ class CheckoutModel : public engine::Component {
 
   int GetQueueIndex() const;
   glm::vec3 GetCustomerPos() const;
-  void AddPeopleToQueue(agents::PeopleController* people);
-  void SetPeoplePos(agents::PeopleController& people) const;
+  void AddPeopleToQueue(QueuedCustomer* people);
+  void SetPeoplePos(QueuedCustomer& people) const;
   int GetOrderInQueue(const glm::vec3& position) const;
-  int OffsetPositionForCustomer(const agents::PeopleController& people, int ignoredIndex) const;
-  agents::PeopleController* GetFirstCustomer() const;
-  void SupportCustomer(agents::PeopleController* people);
-  void ReleasePeople(agents::PeopleController* people);
+  int OffsetPositionForCustomer(const QueuedCustomer& people, int ignoredIndex) const;
+  QueuedCustomer* GetFirstCustomer() const;
+  void SupportCustomer(QueuedCustomer* people);
+  void ReleasePeople(QueuedCustomer* people);
   // Puts every waiting customer back on its spot, one every 0.03 s.
   void SortAllPeopleInQueue();
 
@@ -81,16 +79,16 @@ class CheckoutModel : public engine::Component {
   engine::Transform* employees = nullptr;
   EmployeeController* _employee = nullptr;
   engine::Transform* startQueue = nullptr;
-  std::vector<agents::PeopleController*> _queue;
+  std::vector<QueuedCustomer*> _queue;
   engine::SceneObject* boostParticle = nullptr;
   glm::vec3 offsetQueuePos{0.0f};
-  agents::PeopleController* _people = nullptr;
+  QueuedCustomer* _people = nullptr;
   const core::GeneratorStaticModel* _dataModel = nullptr;
   int ProductIndex = 0;
 
  private:
   void EndProcessing();
-  int IndexInQueue(const agents::PeopleController& people) const;
+  int IndexInQueue(const QueuedCustomer& people) const;
   glm::vec3 QueueHead() const;
   engine::Routine SortAllPeopleInQueueIE();
 };

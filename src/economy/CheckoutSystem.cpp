@@ -1,9 +1,9 @@
 #include "economy/CheckoutSystem.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/MarketConfigurationStaticModel.h"
+#include "core/ZoneId.h"
 #include "economy/CheckoutModel.h"
 #include "economy/GeneratorModel.h"
 #include "engine/Log.h"
@@ -11,7 +11,6 @@
 namespace economy {
 namespace {
 
-constexpr const char* kLanePrefix = "CHECKOUT";
 constexpr const char* kNoRequirement = "none";
 
 int QueueLength(const CheckoutModel* lane) { return static_cast<int>(lane->_queue.size()); }
@@ -23,18 +22,7 @@ void CheckoutSystem::Bind(const core::DataJsonSystem::Catalogue* catalogue, cons
   _shops = shops;
 }
 
-std::optional<int> CheckoutSystem::LaneNumber(const std::string& zoneId) {
-  const std::string prefix = kLanePrefix;
-  if (zoneId.size() <= prefix.size() || zoneId.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-  const char* first = zoneId.data() + prefix.size();
-  const char* last = zoneId.data() + zoneId.size();
-  if (*first == '0') return std::nullopt;  // "CHECKOUT01" is no lane id
-  int number = 0;
-  auto [end, error] = std::from_chars(first, last, number);
-  if (error != std::errc() || end != last) return std::nullopt;
-  if (number < 1 || number > core::MarketConfigurationStaticModel::maxCashiers) return std::nullopt;
-  return number;
-}
+std::optional<int> CheckoutSystem::LaneNumber(const std::string& zoneId) { return core::ZoneId::LaneNumber(zoneId); }
 
 bool CheckoutSystem::IsCheckoutQueueFull() const {
   return std::all_of(checkOutList.begin(), checkOutList.end(),
@@ -82,8 +70,8 @@ int CheckoutSystem::GetCurrentMaxCashiers() const {
 }
 
 int CheckoutSystem::GetCurrentCountCashiers() const {
-  return static_cast<int>(
-      std::count_if(checkOutList.begin(), checkOutList.end(), [](const CheckoutModel* lane) { return lane->level > 0; }));
+  return static_cast<int>(std::count_if(checkOutList.begin(), checkOutList.end(),
+                                        [](const CheckoutModel* lane) { return lane->level > 0; }));
 }
 
 const core::GeneratorStaticModel* CheckoutSystem::GetFirstRequerimentForNextCheckout() const {

@@ -6,6 +6,7 @@
 
 #include "core/DataJsonSystem.h"
 #include "core/InsertionOrderedMap.h"
+#include "core/ZoneId.h"
 
 namespace economy {
 
@@ -33,7 +34,7 @@ class CheckoutSystem {
 
   // The lane number of "CHECKOUT" + n (1 … maxCashiers), or none.
   static std::optional<int> LaneNumber(const std::string& zoneId);
-  static std::string LaneId(int number) { return "CHECKOUT" + std::to_string(number); }
+  static std::string LaneId(int number) { return core::ZoneId::LaneId(number); }
 
   std::vector<CheckoutModel*> checkOutList;
 

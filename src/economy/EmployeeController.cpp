@@ -1,7 +1,7 @@
 #include "economy/EmployeeController.h"
 
-#include "agents/PeopleController.h"
 #include "economy/GeneratorModel.h"
+#include "economy/QueuedCustomer.h"
 #include "engine/SceneObject.h"
 
 namespace economy {
@@ -19,7 +19,7 @@ void EmployeeController::Init(int queue) {
   SetPhase(ePhase::WAITING_PEOPLE);
 }
 
-void EmployeeController::SupportCustomer(agents::PeopleController* people) {
+void EmployeeController::SupportCustomer(QueuedCustomer* people) {
   CustomerArrived();
   peopleDispatching = people;
 }
@@ -40,12 +40,9 @@ void EmployeeController::Reset(const EmployeeController& other) {
 void EmployeeController::Tick(float deltaTime) {
   if (isCheckoutEmployee) return;
   switch (phase) {
-    case ePhase::PRODUCING:
-      StateProducing(deltaTime);
-      break;
+    case ePhase::PRODUCING: StateProducing(deltaTime); break;
     case ePhase::NONE:
-    case ePhase::WAITING_PEOPLE:
-      break;
+    case ePhase::WAITING_PEOPLE: break;
   }
 }
 
@@ -53,8 +50,8 @@ void EmployeeController::StateProducing(float deltaTime) {
   timeToEndProduction -= deltaTime;
   if (timeToEndProduction > 0) {
     if (_model) {
-      _model->UpdateproductionStatus(
-          *this, static_cast<float>(timeToEndProduction) / static_cast<float>(timeToProducting));
+      _model->UpdateproductionStatus(*this,
+                                     static_cast<float>(timeToEndProduction) / static_cast<float>(timeToProducting));
     }
     return;
   }

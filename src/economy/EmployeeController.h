@@ -2,11 +2,9 @@
 
 #include "engine/Component.h"
 
-namespace agents {
-class PeopleController;
-}
-
 namespace economy {
+
+class QueuedCustomer;
 
 class GeneratorModel;
 
@@ -25,7 +23,7 @@ class EmployeeController : public engine::Component {
 
   // Serves queue `queue` of the shop on its parent, at the shop's pace.
   void Init(int queue);
-  void SupportCustomer(agents::PeopleController* people);
+  void SupportCustomer(QueuedCustomer* people);
   void CustomerArrived();
   void WaitingCustomer() { SetPhase(ePhase::WAITING_PEOPLE); }
   // Takes over the service in progress of the employee it replaces.
@@ -35,7 +33,7 @@ class EmployeeController : public engine::Component {
   ePhase phase = ePhase::NONE;
   double timeToEndProduction = 0;
   double timeToProducting = 0;
-  agents::PeopleController* peopleDispatching = nullptr;
+  QueuedCustomer* peopleDispatching = nullptr;
   int Index = 0;
   GeneratorModel* _model = nullptr;
   int _queueIndex = 0;

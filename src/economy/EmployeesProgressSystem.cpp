@@ -10,6 +10,7 @@
 namespace economy {
 
 void EmployeesProgressSystem::Init() {
+  _installed = this;
   _widgets.clear();
   _usage.clear();
   _template = nullptr;
@@ -19,6 +20,10 @@ void EmployeesProgressSystem::Init() {
       RegisterWidget(*bar);
     }
   }
+}
+
+void EmployeesProgressSystem::OnDestroy() {
+  if (_installed == this) _installed = nullptr;
 }
 
 void EmployeesProgressSystem::RegisterWidget(EmployeesProgressWidget& bar) {

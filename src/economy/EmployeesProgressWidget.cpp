@@ -49,7 +49,8 @@ void EmployeesProgressWidget::LateUpdate(float) {
 }
 
 engine::TweenHandle EmployeesProgressWidget::FadeTo(float target, float duration) {
-  return engine().tweens()
+  return engine()
+      .tweens()
       .To<float>([this] { return alpha; }, [this](float a) { alpha = a; }, target, duration)
       .SetTarget(this)
       .SetLink(gameObject());

@@ -5,27 +5,23 @@
 #include <cmath>
 #include <limits>
 
-#include "agents/PeopleController.h"
-#include "agents/PeopleView.h"
 #include "core/GeneratorSaveModel.h"
 #include "core/GeneratorStaticModel.h"
-#include "core/MarketSystem.h"
 #include "economy/EmployeeController.h"
+#include "economy/EmployeesProgressSystem.h"
+#include "economy/MarketHost.h"
 #include "economy/MarketView.h"
+#include "economy/QueuedCustomer.h"
 #include "economy/TemplateValues.h"
 #include "economy/ZoneFormulas.h"
-#include "engine/Engine.h"
 #include "engine/AsciiCase.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace economy {
 namespace {
 
-glm::vec3 PositionOf(const engine::Transform* transform) {
-  return transform ? transform->position() : glm::vec3(0.0f);
-}
-
-using Status = agents::PeopleController::eStatus;
+glm::vec3 PositionOf(const engine::Transform* transform) { return transform ? transform->position() : glm::vec3(0.0f); }
 
 }  // namespace
 
@@ -127,9 +123,7 @@ void GeneratorModel::RefreshEmployees(const std::vector<EmployeeController*>& ol
 
 // --- Economy ---------------------------------------------------------------
 
-double GeneratorModel::GetLevelUpPrice(int forLevel) const {
-  return ZoneFormulas::LevelUpPrice(*_dataModel, forLevel);
-}
+double GeneratorModel::GetLevelUpPrice(int forLevel) const { return ZoneFormulas::LevelUpPrice(*_dataModel, forLevel); }
 
 double GeneratorModel::GetCurrentProductionForLevel(int forLevel) const {
   return ZoneFormulas::ProductionForLevel(*_dataModel, forLevel);
@@ -232,8 +226,7 @@ float GeneratorModel::ProgressToNextProduct() const {
   const auto& levels = _dataModel->bonusAtLevel;
   const int next = ProductIndex + 1;
   if (ProductIndex < 0 || next >= static_cast<int>(levels.size())) return 1.0f;
-  return static_cast<float>(level - levels[ProductIndex]) /
-         static_cast<float>(levels[next] - levels[ProductIndex]);
+  return static_cast<float>(level - levels[ProductIndex]) / static_cast<float>(levels[next] - levels[ProductIndex]);
 }
 
 float GeneratorModel::LevelProgress() const {
@@ -246,7 +239,9 @@ double GeneratorModel::BaseValue() const { return _dataModel->start_sell_price; 
 
 std::string GeneratorModel::NameKey() const { return engine::AsciiCase::Upper(id); }
 std::string GeneratorModel::DescriptionKey() const { return engine::AsciiCase::Upper(id) + "_DESCRIPTION"; }
-std::string GeneratorModel::MissingPreviousShopKey() const { return engine::AsciiCase::Upper(id) + "_MISSING_PREVIOUS_SHOP"; }
+std::string GeneratorModel::MissingPreviousShopKey() const {
+  return engine::AsciiCase::Upper(id) + "_MISSING_PREVIOUS_SHOP";
+}
 std::string GeneratorModel::IconName() const { return "icon_shop_" + engine::AsciiCase::Lower(id); }
 
 std::string GeneratorModel::ProductNameKey() const {
@@ -262,9 +257,13 @@ std::string GeneratorModel::ProductIconName() const {
 }
 
 std::string GeneratorModel::ResearchNameKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH"; }
-std::string GeneratorModel::ResearchDescriptionKey() const { return engine::AsciiCase::Upper(id) + "_RESEARCH_DESCRIPTION"; }
+std::string GeneratorModel::ResearchDescriptionKey() const {
+  return engine::AsciiCase::Upper(id) + "_RESEARCH_DESCRIPTION";
+}
 std::string GeneratorModel::ResearchIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()); }
-std::string GeneratorModel::ResearchBonusIconName() const { return engine::AsciiCase::Lower(ResearchNameKey()) + "_bonus"; }
+std::string GeneratorModel::ResearchBonusIconName() const {
+  return engine::AsciiCase::Lower(ResearchNameKey()) + "_bonus";
+}
 std::string GeneratorModel::ResearchMissingBuildingKey() const { return ResearchNameKey() + "_MISSING_BUILDING"; }
 
 // --- Queues ----------------------------------------------------------------
@@ -291,7 +290,7 @@ glm::vec3 GeneratorModel::QueueHead(int q) const {
   return q >= 0 && q < kStands ? PositionOf(pointCustomer[q]) : glm::vec3(0.0f);
 }
 
-int GeneratorModel::IndexInQueue(const agents::PeopleController& people, int q) const {
+int GeneratorModel::IndexInQueue(const QueuedCustomer& people, int q) const {
   if (!HasQueue(q)) return -1;
   const auto& queue = _queueList[q].peopleInQueue;
   const auto found = std::find(queue.begin(), queue.end(), &people);
@@ -304,9 +303,9 @@ glm::vec3 GeneratorModel::GetCustomerPos() const {
   return QueueHead(q) + offetQueuePos * static_cast<float>(_queueList[q].peopleInQueue.size());
 }
 
-void GeneratorModel::SetPeoplePos(agents::PeopleController& people, int q) const {
+void GeneratorModel::SetPeoplePos(QueuedCustomer& people, int q) const {
   const float place = static_cast<float>(IndexInQueue(people, q));
-  people.transform().SetPosition(QueueHead(q) + offetQueuePos * place);
+  people.QueueTransform().SetPosition(QueueHead(q) + offetQueuePos * place);
 }
 
 // Halves round to the even neighbour.
@@ -315,13 +314,13 @@ int GeneratorModel::GetOrderInQueue(const glm::vec3& position, int q) const {
   return static_cast<int>(std::nearbyint((position.z - QueueHead(q).z) / offetQueuePos.z));
 }
 
-int GeneratorModel::OffsetPositionForCustomer(const agents::PeopleController& people, int q) const {
-  const int fromPosition = GetOrderInQueue(people.transform().position(), q);
+int GeneratorModel::OffsetPositionForCustomer(const QueuedCustomer& people, int q) const {
+  const int fromPosition = GetOrderInQueue(people.QueueTransform().position(), q);
   const int inQueue = IndexInQueue(people, q);
   return inQueue < fromPosition ? fromPosition - inQueue : 0;
 }
 
-agents::PeopleController* GeneratorModel::GetFirstCustomer(int q) const {
+QueuedCustomer* GeneratorModel::GetFirstCustomer(int q) const {
   if (!HasQueue(q) || _queueList[q].peopleInQueue.empty()) return nullptr;
   return _queueList[q].peopleInQueue.front();
 }
@@ -345,15 +344,15 @@ glm::vec3 GeneratorModel::GetEmloyeePosition(int i) const {
   return body.childCount() > 0 ? body.GetChild(0)->position() : body.position();
 }
 
-void GeneratorModel::AddPeopleToQueue(agents::PeopleController* people, int q) {
+void GeneratorModel::AddPeopleToQueue(QueuedCustomer* people, int q) {
   if (!people || !HasQueue(q)) return;
   auto& queue = _queueList[q].peopleInQueue;
   if (static_cast<int>(queue.size()) <= MaxQueue) queue.push_back(people);
 }
 
-void GeneratorModel::AddPeople(agents::PeopleController* people) { AddPeopleToQueue(people, GetQueueIndexAvailable()); }
+void GeneratorModel::AddPeople(QueuedCustomer* people) { AddPeopleToQueue(people, GetQueueIndexAvailable()); }
 
-void GeneratorModel::SetPeopleOnEmployee(agents::PeopleController* people) {
+void GeneratorModel::SetPeopleOnEmployee(QueuedCustomer* people) {
   EmployeeController* employee = GetEmployeeByQueueIndex(GetQueueIndexAvailable());
   if (employee) {
     employee->CustomerArrived();
@@ -363,30 +362,30 @@ void GeneratorModel::SetPeopleOnEmployee(agents::PeopleController* people) {
 }
 
 bool GeneratorModel::CheckSlotToShop() const {
-  return std::any_of(_queueList.begin(), _queueList.end(),
-                     [&](const PeopleQueue& queue) { return static_cast<int>(queue.peopleInQueue.size()) <= MaxQueue; });
+  return std::any_of(_queueList.begin(), _queueList.end(), [&](const PeopleQueue& queue) {
+    return static_cast<int>(queue.peopleInQueue.size()) <= MaxQueue;
+  });
 }
 
 void GeneratorModel::ReleasePeopleInQueue(int q) {
   if (!HasQueue(q) || _queueList[q].peopleInQueue.empty()) return;
   auto& queue = _queueList[q].peopleInQueue;
-  agents::PeopleController* served = queue.front();
+  QueuedCustomer* served = queue.front();
   queue.erase(queue.begin());
 
-  const core::MarketSystem* market = core::MarketSystem::_instance;
-  const int builtShops = market && market->_view ? market->_view->GetShopBuildCount() : 1;
-  if (agents::PeopleView* view = served->peopleView) {
-    if (view->shopStep < builtShops - 1) {
-      ++view->shopStep;
-      view->SearchPathToQueueShop();
-    } else {
-      view->SearchPathToQueueCheckout();
-    }
+  const MarketHost* host = MarketHost::Installed();
+  const MarketView* view = host ? host->View() : nullptr;
+  const int builtShops = view ? view->GetShopBuildCount() : 1;
+  if (served->ShopStep() < builtShops - 1) {
+    served->SetShopStep(served->ShopStep() + 1);
+    served->SearchPathToQueueShop();
+  } else {
+    served->SearchPathToQueueCheckout();
   }
   // Copy: a customer stepping forward may change the queue.
   const auto waiting = queue;
-  for (agents::PeopleController* people : waiting) {
-    if (people->status == Status::WAITING_IN_QUEUE_SHOP && people->peopleView) people->peopleView->GoToNextInQueue();
+  for (QueuedCustomer* people : waiting) {
+    if (people->IsWaitingInShopQueue()) people->GoToNextInQueue();
   }
 }
 
@@ -396,22 +395,36 @@ void GeneratorModel::SortAllPeopleInQueue() { engine().routines().Start(SortAllP
 engine::Routine GeneratorModel::SortAllPeopleInQueueIE() {
   for (size_t q = 0; q < _queueList.size(); ++q) {
     for (size_t k = 0; q < _queueList.size() && k < _queueList[q].peopleInQueue.size(); ++k) {
-      agents::PeopleController* people = _queueList[q].peopleInQueue[k];
-      const bool inQueue = people->status == Status::WAY_TO_SHOP_QUEUE ||
-                           people->status == Status::EDITTING_POS_IN_QUEUE ||
-                           people->status == Status::WAITING_IN_QUEUE_SHOP;
-      if (!inQueue || !people->peopleView) continue;
-      people->peopleView->StandInShopQueue();
+      QueuedCustomer* people = _queueList[q].peopleInQueue[k];
+      if (!people->IsInShopQueue()) continue;
+      people->StandInShopQueue();
       co_await engine::Wait(0.03);
     }
   }
 }
 
-// The progress bars belong to the UI; they show once its employees' progress
-// system exists. These are the single place the shop reaches them from.
-void GeneratorModel::StartProduction(EmployeeController& /*employee*/) {}
-void GeneratorModel::UpdateproductionStatus(EmployeeController& /*employee*/, float /*progress*/) {}
-void GeneratorModel::EndProduction(EmployeeController& /*employee*/) {}
-void GeneratorModel::HideAllProgress() {}
+// The progress bars belong to the UI's employees' progress system; these
+// are the single place the shop reaches them from.
+void GeneratorModel::StartProduction(EmployeeController& employee) {
+  if (auto* bars = EmployeesProgressSystem::Installed()) bars->Show(employee);
+}
+
+void GeneratorModel::UpdateproductionStatus(EmployeeController& employee, float progress) {
+  if (auto* bars = EmployeesProgressSystem::Installed()) bars->UpdateProgress(employee, progress);
+}
+
+void GeneratorModel::EndProduction(EmployeeController& employee) {
+  if (auto* bars = EmployeesProgressSystem::Installed()) bars->Hide(employee);
+}
+
+// The shop is being replaced: its bars go at once, or they would follow
+// employees that no longer exist.
+void GeneratorModel::HideAllProgress() {
+  auto* bars = EmployeesProgressSystem::Installed();
+  if (!bars) return;
+  for (const EmployeeController* employee : _employeeList) {
+    if (employee) bars->HideEmployeee(*employee);
+  }
+}
 
 }  // namespace economy

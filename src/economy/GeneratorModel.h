@@ -18,11 +18,9 @@ namespace engine {
 class SceneObject;
 }
 
-namespace agents {
-class PeopleController;
-}
-
 namespace economy {
+
+class QueuedCustomer;
 
 class EmployeeController;
 
@@ -108,18 +106,18 @@ class GeneratorModel : public engine::Component {
   int GetQueueIndexAvailable() const;
   // Where a newcomer walks to: the end of the queue it would take.
   glm::vec3 GetCustomerPos() const;
-  void SetPeoplePos(agents::PeopleController& people, int q) const;
+  void SetPeoplePos(QueuedCustomer& people, int q) const;
   int GetOrderInQueue(const glm::vec3& position, int q) const;
-  int OffsetPositionForCustomer(const agents::PeopleController& people, int q) const;
-  agents::PeopleController* GetFirstCustomer(int q) const;
+  int OffsetPositionForCustomer(const QueuedCustomer& people, int q) const;
+  QueuedCustomer* GetFirstCustomer(int q) const;
   int GetPeopleCountInQueue(int q) const;
   EmployeeController* GetEmployeeByQueueIndex(int q) const;
   glm::vec3 GetEmployeePos(int i) const;
   glm::vec3 GetEmloyeePosition(int i) const;
   // A queue may reach MaxQueue + 1: the test is "not longer than MaxQueue".
-  void AddPeopleToQueue(agents::PeopleController* people, int q);
-  void AddPeople(agents::PeopleController* people);
-  void SetPeopleOnEmployee(agents::PeopleController* people);
+  void AddPeopleToQueue(QueuedCustomer* people, int q);
+  void AddPeople(QueuedCustomer* people);
+  void SetPeopleOnEmployee(QueuedCustomer* people);
   bool CheckSlotToShop() const;
   // The served customer leaves for its next shop or the checkouts.
   void ReleasePeopleInQueue(int q);
@@ -154,7 +152,7 @@ class GeneratorModel : public engine::Component {
   void InitEmployees();
   void AddEmployee(int stand);
   bool HasQueue(int q) const { return q >= 0 && q < static_cast<int>(_queueList.size()); }
-  int IndexInQueue(const agents::PeopleController& people, int q) const;
+  int IndexInQueue(const QueuedCustomer& people, int q) const;
   glm::vec3 QueueHead(int q) const;
   engine::Routine SortAllPeopleInQueueIE();
 

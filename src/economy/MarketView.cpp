@@ -2,37 +2,18 @@
 
 #include <algorithm>
 
-#include "agents/CarController.h"
-#include "agents/CarMovementView.h"
-#include "agents/CarController.h"
-#include "agents/CarMovementView.h"
-#include "agents/MarketVisualModel.h"
-#include "agents/ParkingQueueSlot.h"
-#include "agents/ParkingVisualModel.h"
-#include "agents/PeopleController.h"
-#include "agents/PeopleView.h"
-#include "core/GamePlaySytem.h"
 #include "core/GeneratorStaticModel.h"
 #include "core/MarketConfigurationStaticModel.h"
-#include "core/MarketSystem.h"
 #include "economy/CheckoutModel.h"
 #include "economy/EmployeeController.h"
 #include "economy/GeneratorModel.h"
+#include "economy/MarketHost.h"
+#include "economy/MarketWorld.h"
+#include "economy/ParkingLot.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace economy {
-namespace {
-
-template <class T>
-T& GetOrAdd(engine::SceneObject& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  return object.AddComponent<T>();
-}
-
-using Status = agents::PeopleController::eStatus;
-
-}  // namespace
 
 MarketView::MarketView() = default;
 MarketView::~MarketView() = default;
@@ -40,18 +21,20 @@ MarketView::~MarketView() = default;
 // --- Building the market ---------------------------------------------------
 
 void MarketView::Init() {
-  core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  if (!root) {
+  MarketHost* host = MarketHost::Installed();
+  if (!host || !_world) {
     engine::Log::Error("The market was started without the game root; it stays empty");
     return;
   }
-  const auto& catalogue = root->_generatorStaticModels;
-  checkOutSystem.Bind(&catalogue, &generatorControllers);
-  _saveModel = root->_saveSystem.LoadMarketView(catalogue);
-  money = _saveModel.money;
+  checkOutSystem.Bind(&host->Catalogue(), &generatorControllers);
+  _saveModel = host->LoadSave();
   gems = _saveModel.gems;
   timestamp = _saveModel.timestamp;
   finishVideoPowerUpTimer = _saveModel.finishVideoPowerUpTimestamp;
+  // The saved money holds the open offer; it is paid only when collected.
+  moneyPending = _saveModel.moneyPending;
+  money = _saveModel.money - _saveModel.moneyPending;
+  moneyPendingMultiplier = _saveModel.moneyPendingMultiplier;
   BuildDecoration();
   BuildVisuals();
   BuildMarketVisual();
@@ -84,9 +67,7 @@ void MarketView::BuildParking(const core::GeneratorSaveModel& saved) {
   const glm::quat rotation = marketPosition ? marketPosition->rotation() : glm::quat(1, 0, 0, 0);
   engine::SceneObject& lot =
       InstantiateAt(TemplatePath(*record, saved.level), kParkingId, position, rotation, WorldParent(marketPosition));
-  auto& model = GetOrAdd<agents::ParkingVisualModel>(lot);
-  model.Init(saved, *record);
-  _parkingVisualModel = &model;
+  _parkingVisualModel = &_world->AttachParkingLot(lot, saved, *record);
 }
 
 void MarketView::BuildBuilding() {
@@ -94,9 +75,8 @@ void MarketView::BuildBuilding() {
   const glm::quat rotation = marketPosition ? marketPosition->rotation() : glm::quat(1, 0, 0, 0);
   engine::SceneObject& building =
       InstantiateAt(BuildingPath(), "market", position, rotation, WorldParent(marketPosition));
-  auto& model = GetOrAdd<agents::MarketVisualModel>(building);
-  model.Init();
-  _currentViewModel = &model;
+  _world->AttachBuilding(building);
+  _currentViewModel = &building;
 }
 
 // Built zones come first, in the save's order; then a bare record for every
@@ -116,7 +96,7 @@ void MarketView::BuildMarketVisual() {
       AddBuiltShop(zone, saved, *record);
     }
   }
-  for (const auto& [zone, record] : core::GamePlaySytem::instance->_generatorStaticModels) {
+  for (const auto& [zone, record] : MarketHost::Installed()->Catalogue()) {
     if (zone == kParkingId) continue;
     if (auto lane = CheckoutSystem::LaneNumber(zone)) {
       if (*lane > LaneCount()) {
@@ -135,7 +115,7 @@ void MarketView::AddBuiltLane(const std::string& zone, const core::GeneratorSave
   const int lane = *CheckoutSystem::LaneNumber(zone);
   if (lane > LaneCount()) return;  // reported with the catalogue's lanes
   engine::SceneObject& object = InstantiateZone(zone, record, saved.productIndex + 1);
-  auto& model = GetOrAdd<CheckoutModel>(object);
+  auto& model = object.GetOrAddComponent<CheckoutModel>();
   model.Init(saved, record);
   checkOutSystem.checkOutList[lane - 1] = &model;
 }
@@ -143,7 +123,7 @@ void MarketView::AddBuiltLane(const std::string& zone, const core::GeneratorSave
 void MarketView::AddBuiltShop(const std::string& zone, const core::GeneratorSaveModel& saved,
                               const core::GeneratorStaticModel& record) {
   engine::SceneObject& object = InstantiateZone(zone, record, saved.productIndex + 1);
-  auto& model = GetOrAdd<GeneratorModel>(object);
+  auto& model = object.GetOrAddComponent<GeneratorModel>();
   model.Init(saved, record);
   generatorControllers.Set(zone, &model);
 }
@@ -165,11 +145,11 @@ CheckoutModel* MarketView::AddBareLane(const core::GeneratorStaticModel& record)
 
 // "CHECKOUT1", "CHECKOUT2", … as far as the catalogue has them without a gap.
 int MarketView::LaneCount() const {
-  const core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  if (!root) return 0;
+  const MarketHost* host = MarketHost::Installed();
+  if (!host) return 0;
   int count = 0;
   while (count < core::MarketConfigurationStaticModel::maxCashiers &&
-         root->_generatorStaticModels.Contains(CheckoutSystem::LaneId(count + 1))) {
+         host->Catalogue().Contains(CheckoutSystem::LaneId(count + 1))) {
     ++count;
   }
   return count;
@@ -178,8 +158,8 @@ int MarketView::LaneCount() const {
 // --- Lookups ---------------------------------------------------------------
 
 const core::GeneratorStaticModel* MarketView::Record(const std::string& zone) const {
-  const core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  return root ? root->_generatorStaticModels.Find(zone) : nullptr;
+  const MarketHost* host = MarketHost::Installed();
+  return host ? host->Catalogue().Find(zone) : nullptr;
 }
 
 core::GeneratorSaveModel& MarketView::SavedZone(const std::string& zone) {
@@ -193,14 +173,16 @@ std::string MarketView::TemplatePath(const core::GeneratorStaticModel& record, i
   return "supermarket/" + record._visualLevelPrefab + "_" + std::to_string(number);
 }
 
-std::string MarketView::BuildingPath() const { return "supermarket/market/market_lvl_" + std::to_string(evolution + 1); }
+std::string MarketView::BuildingPath() const {
+  return "supermarket/market/market_lvl_" + std::to_string(evolution + 1);
+}
 
 engine::Transform* MarketView::WorldParent(const engine::Transform* anchor) const {
   return anchor ? anchor->parent() : nullptr;
 }
 
 engine::Transform* MarketView::GetTransformForZone(const std::string& zone) const {
-  return _currentViewModel ? _currentViewModel->GetZoneTransform(zone) : nullptr;
+  return _world ? _world->ZoneTransform(zone) : nullptr;
 }
 
 glm::vec3 MarketView::ZonePosition(const std::string& zone) const {
@@ -254,9 +236,9 @@ bool MarketView::IsShopUnlocked(const std::string& shopId) const {
 }
 
 bool MarketView::CanBuildNewShop() const {
-  const core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  if (!root) return false;
-  for (const auto& [zone, record] : root->_generatorStaticModels) {
+  const MarketHost* host = MarketHost::Installed();
+  if (!host) return false;
+  for (const auto& [zone, record] : host->Catalogue()) {
     if (!record.is_shop) continue;
     const GeneratorModel* shop = GetGeneratorModel(zone);
     if (shop && shop->level > 0) continue;  // already built: nothing to build
@@ -279,9 +261,9 @@ double MarketView::CalculateProfits() const {
 }
 
 // Only whole minutes count.
-double MarketView::SimulateMarketProduction(int start, int end) const {
+double MarketView::SimulateMarketProduction(int64_t start, int64_t end) const {
   if (start >= end) return 0;
-  return CalculateProfits() * static_cast<double>((end - start) / 60);
+  return CalculateProfits() * static_cast<double>((end - start) / 60);  // NOLINT(bugprone-integer-division)
 }
 
 int MarketView::GetTotalCarParked() const {
@@ -321,7 +303,7 @@ bool MarketView::LevelUpGenerator(const std::string& zone, bool updateVisuals) {
 
 bool MarketView::LevelUpResearch(const std::string& zone) {
   if (zone == kParkingId) {
-    agents::ParkingVisualModel* lot = _parkingVisualModel;
+    ParkingLot* lot = _parkingVisualModel;
     if (!lot || lot->researchLevel >= lot->MaxResearchLevel()) return false;
     const double cost = lot->NextLevelResearchCost();
     if (money < cost) return false;
@@ -344,6 +326,14 @@ bool MarketView::LevelUpResearch(const std::string& zone) {
 }
 
 // The test uses the full cost, strictly; the payment the discounted one.
+bool MarketView::BuyWithGems(int price, const std::function<void()>& apply) {
+  if (price < 0 || gems < price) return false;
+  gems -= price;
+  if (apply) apply();
+  Save();
+  return true;
+}
+
 bool MarketView::BuyEmployeeToGenerator(const std::string& zone) {
   GeneratorModel* shop = nullptr;
   double cost = 0;
@@ -356,8 +346,8 @@ bool MarketView::BuyEmployeeToGenerator(const std::string& zone) {
     cost = shop->GetCostNextEmployee();
   }
   if (!(cost < money)) return false;
-  const core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  const float discount = 1.0f - (root ? root->_reduceSalaryCost : 0.0f);
+  const MarketHost* host = MarketHost::Installed();
+  const float discount = 1.0f - (host ? host->ReduceSalaryCost() : 0.0f);
   money -= cost * static_cast<double>(discount);
   if (shop) {
     shop->EmployeesBought += 1;
@@ -377,14 +367,14 @@ bool MarketView::UpgradeCheckout(const std::string& zone) {
   if (!lane || *lane > static_cast<int>(lanes.size()) || lanes[*lane - 1]->level > 0) return false;
   const core::GeneratorStaticModel* record = Record(zone);
   if (!record || record->build_cost > money) return false;
-  const core::GamePlaySytem* root = core::GamePlaySytem::instance;
-  const float discount = 1.0f - (root ? root->_reduceCashierCost : 0.0f);
+  const MarketHost* host = MarketHost::Installed();
+  const float discount = 1.0f - (host ? host->ReduceCashierCost() : 0.0f);
   money -= record->build_cost * static_cast<double>(discount);
 
   engine::SceneObject& object = InstantiateZone(zone, *record, 1);
   core::GeneratorSaveModel& saved = SavedZone(zone);
   saved.level = 1;
-  auto& model = GetOrAdd<CheckoutModel>(object);
+  auto& model = object.GetOrAddComponent<CheckoutModel>();
   model.Init(saved, *record);
   lanes[*lane - 1] = &model;
   Save();
@@ -400,14 +390,14 @@ bool MarketView::BuildNextShop() {
   money -= record->build_cost;
   evolution += 1;
 
-  engine::SceneObject* oldBuilding = _currentViewModel ? &_currentViewModel->gameObject() : nullptr;
+  engine::SceneObject* oldBuilding = _currentViewModel;
   BuildBuilding();
   MoveEverythingToTheBuilding();
 
   engine::SceneObject& object = InstantiateZone(next, *record, 1);
   core::GeneratorSaveModel& saved = SavedZone(next);
   saved.level = 1;
-  auto& shop = GetOrAdd<GeneratorModel>(object);
+  auto& shop = object.GetOrAddComponent<GeneratorModel>();
   shop.Init(saved, *record);
   generatorControllers.Set(next, &shop);  // in place of its bare record
 
@@ -444,7 +434,7 @@ bool MarketView::UpgradeShop(const std::string& zone) {
   saved.employeesBought = old->EmployeesBought;
 
   engine::SceneObject& object = InstantiateZone(zone, *record, saved.productIndex + 1);
-  auto& shop = GetOrAdd<GeneratorModel>(object);
+  auto& shop = object.GetOrAddComponent<GeneratorModel>();
   shop.Init(saved, *record);
   old->HideAllProgress();
   shop.RefreshPeopleInQueue(old->_queueList);
@@ -456,62 +446,23 @@ bool MarketView::UpgradeShop(const std::string& zone) {
 }
 
 void MarketView::UpgradeParking() {
-  agents::ParkingVisualModel* lot = _parkingVisualModel;
+  ParkingLot* lot = _parkingVisualModel;
   if (!lot) return;
   const int level = lot->level;
   const int research = lot->researchLevel;
-  engine().scene().Destroy(&lot->gameObject());
+  engine().scene().Destroy(&lot->LotObject());
   _parkingVisualModel = nullptr;
 
   core::GeneratorSaveModel& saved = SavedZone(kParkingId);
   saved.level = level + 1;
   saved.researchLevel = research;
   BuildParking(saved);
-  ResetParking();
+  _world->ResetParking();
   if (_parkingVisualModel) _parkingVisualModel->UsageDisplayRefresh();
 }
 
-void MarketView::ResetParking() {
-  if (_parkingVisualModel) {
-    for (agents::ParkingQueueSlot* slot : _parkingVisualModel->QueueSlots) {
-      if (slot && slot->IsUsed) slot->Free();
-    }
-  }
-  core::MarketSystem* market = core::MarketSystem::_instance;
-  if (!market) return;
-  using Phase = agents::CarMovementView::Phase;
-  const auto cars = market->_carSystemList;  // removed cars leave the list
-  for (agents::CarController* car : cars) {
-    agents::CarMovementView* movement = car ? car->gameObject().GetComponent<agents::CarMovementView>() : nullptr;
-    if (!movement) continue;
-    switch (movement->currentPhase) {
-      case Phase::Parked:
-        movement->ForceToPark();
-        break;
-      case Phase::TravelingToParking:
-        movement->FreeParkingSlot();
-        movement->DestroyCar();
-        break;
-      case Phase::ExitParking:
-      case Phase::Exit:
-      case Phase::TravelingToQueue:
-      case Phase::WaitingOnParkingQueue:
-      case Phase::EditPositionInQueue:
-        movement->DestroyCar();
-        break;
-      default:
-        break;
-    }
-  }
-  const auto customers = market->_peopleSystemList;  // those getting into their cars leave the list
-  for (agents::PeopleController* people : customers) {
-    const bool walking = people->status == Status::WAY_TO_MARKET || people->status == Status::WAY_TO_PARKING;
-    if (walking && people->peopleView) people->peopleView->ForceToReturnCar();
-  }
-}
-
 void MarketView::Save() {
-  if (core::GamePlaySytem::instance) core::GamePlaySytem::instance->Save();
+  if (MarketHost* host = MarketHost::Installed()) host->Save();
 }
 
 void MarketView::RescanPaths() { engine().pathfinding().Rescan(); }
@@ -519,6 +470,57 @@ void MarketView::RescanPaths() { engine().pathfinding().Rescan(); }
 engine::Routine MarketView::RescanAfterBuilding() {
   co_await engine::Wait(0.1);
   RescanPaths();
+}
+
+// --- Saving ----------------------------------------------------------------
+
+core::SaveModel MarketView::GetSaveModel(int64_t timestamp) const {
+  core::SaveModel model;
+  model.evolution = evolution;
+  model.gems = gems;
+  model.finishVideoPowerUpTimestamp = finishVideoPowerUpTimer;
+  model.money = money + moneyPending;
+  model.moneyPending = moneyPending;
+  model.moneyPendingMultiplier = moneyPendingMultiplier;
+  model.timestamp = timestamp;
+
+  for (const auto& [zoneId, shop] : generatorControllers) {
+    core::GeneratorSaveModel zone;
+    zone.id = shop->id;
+    zone.level = shop->level;
+    zone.productIndex = shop->ProductIndex;
+    zone.employeesBought = shop->EmployeesBought;
+    zone.researchLevel = shop->researchLevel;
+    model.zones.Set(zoneId, std::move(zone));
+  }
+
+  core::GeneratorSaveModel parking;
+  if (const ParkingLot* lot = _parkingVisualModel) {
+    parking.id = lot->id;
+    parking.level = lot->level;
+    parking.researchLevel = lot->researchLevel;
+  } else if (const core::GeneratorSaveModel* saved = _saveModel.zones.Find(kParkingId)) {
+    // The lot's template failed to load: keep what the save had.
+    parking.id = saved->id;
+    parking.level = saved->level;
+    parking.researchLevel = saved->researchLevel;
+  }
+  if (parking.id || _saveModel.zones.Contains(kParkingId)) model.zones.Set(kParkingId, std::move(parking));
+
+  const auto& lanes = checkOutSystem.checkOutList;
+  for (size_t i = 0; i < lanes.size(); ++i) {
+    core::GeneratorSaveModel zone;
+    zone.id = lanes[i]->id;
+    zone.level = lanes[i]->level;
+    zone.productIndex = lanes[i]->ProductIndex;
+    model.zones.Set(CheckoutSystem::LaneId(static_cast<int>(i) + 1), std::move(zone));
+  }
+  // Zones the game data does not know (a faulty or older data release) are
+  // carried over unchanged, so they come back when the data knows them again.
+  for (const auto& [zoneId, saved] : _saveModel.zones) {
+    if (!model.zones.Contains(zoneId)) model.zones.Set(zoneId, saved);
+  }
+  return model;
 }
 
 }  // namespace economy

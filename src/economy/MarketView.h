@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -11,11 +12,6 @@
 #include "economy/CheckoutSystem.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-
-namespace agents {
-class MarketVisualModel;
-class ParkingVisualModel;
-}  // namespace agents
 
 namespace core {
 class GeneratorStaticModel;
@@ -29,6 +25,8 @@ namespace economy {
 
 class CheckoutModel;
 class GeneratorModel;
+class MarketWorld;
+class ParkingLot;
 
 // The market's state and its builder: money, gems, the evolution stage,
 // the saved state, the live shops, the checkout lanes and the parking lot.
@@ -43,6 +41,9 @@ class MarketView : public engine::Component {
   MarketView();
   ~MarketView() override;
 
+  // The agents' side of the market, which brings the lot and the building
+  // to life. Set before Init.
+  void SetWorld(MarketWorld* world) { _world = world; }
   // Loads the save (or starts a new game) and builds the market.
   void Init();
   // True once Init has loaded the state: saving before that would write an
@@ -65,12 +66,11 @@ class MarketView : public engine::Component {
   int GetShopBuildCount() const;
   // Over every lane of the lot, the slots no car stands in.
   int GetTotalCarParked() const;
-  void ProcessResearchUpgrade(const std::string& id) {}
 
   // Profits per minute of the built shops, and those times the whole
   // minutes between two clock times.
   double CalculateProfits() const;
-  double SimulateMarketProduction(int start, int end) const;
+  double SimulateMarketProduction(int64_t start, int64_t end) const;
 
   // Purchases. Each returns whether it was made (and saved).
   bool LevelUpGenerator(const std::string& zone, bool updateVisuals);
@@ -80,18 +80,26 @@ class MarketView : public engine::Component {
   bool BuildNextShop();
   // The shop's object is replaced by the template of its current product.
   bool UpgradeShop(const std::string& zone);
+  // A one-off upgrade bought with gems: with at least `price` gems, charges
+  // them, runs `apply` (which keeps the upgrade) and saves.
+  bool BuyWithGems(int price, const std::function<void()>& apply);
   // The lot grows one level (the price is charged by BuyEmployeeToGenerator).
   void UpgradeParking();
   // The next shop BuildNextShop would build, or empty at the end of the list.
   std::string NextShopToBuild() const;
+
+  // The save model of the live market at clock time `timestamp`.
+  core::SaveModel GetSaveModel(int64_t timestamp) const;
 
   std::vector<std::string> _shopNameList;
   engine::Transform* parkingPosition = nullptr;
   engine::Transform* marketPosition = nullptr;
   engine::Transform* cameraBound1 = nullptr;
   engine::Transform* cameraBound2 = nullptr;
-  agents::MarketVisualModel* _currentViewModel = nullptr;
-  agents::ParkingVisualModel* _parkingVisualModel = nullptr;
+  // The market building's object and the parking lot, as the world
+  // attached them.
+  engine::SceneObject* _currentViewModel = nullptr;
+  ParkingLot* _parkingVisualModel = nullptr;
   // Every shop of the catalogue: the built ones first in save order, then
   // the unbuilt records; a shop built later takes its record's place.
   core::InsertionOrderedMap<GeneratorModel*> generatorControllers;
@@ -100,10 +108,13 @@ class MarketView : public engine::Component {
   int evolution = 0;
   double money = 0;
   int gems = 0;
+  // The welcome-back payout on offer, saved apart from the money until it
+  // is collected, and the multiplier already applied to it (1 to 3).
   double moneyPending = 0;
+  int moneyPendingMultiplier = 1;
   core::SaveModel _saveModel;
-  int finishVideoPowerUpTimer = 0;
-  int timestamp = 0;
+  int64_t finishVideoPowerUpTimer = 0;
+  int64_t timestamp = 0;
   bool HasGeneralManager = false;
 
  private:
@@ -129,11 +140,11 @@ class MarketView : public engine::Component {
   CheckoutModel* AddBareLane(const core::GeneratorStaticModel& record);
   int LaneCount() const;
   void MoveEverythingToTheBuilding();
-  void ResetParking();
   void Save();
   void RescanPaths();
   engine::Routine RescanAfterBuilding();
 
+  MarketWorld* _world = nullptr;
   bool _loaded = false;
   // Bare records of unbuilt shops and unopened lanes; kept until the market
   // goes, since menus may still hold one after its zone was built.

@@ -2,15 +2,13 @@
 
 #include <vector>
 
-namespace agents {
-class PeopleController;
-}
-
 namespace economy {
+
+class QueuedCustomer;
 
 // One shop queue: the customers in queue order, index 0 served first.
 struct PeopleQueue {
-  std::vector<agents::PeopleController*> peopleInQueue;
+  std::vector<QueuedCustomer*> peopleInQueue;
 };
 
 }  // namespace economy

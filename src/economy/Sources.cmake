@@ -1,5 +1,5 @@
 # Sources of src/economy, listed one a line.
-target_sources(shopfront_game PRIVATE
+set(SHOPFRONT_ECONOMY_SOURCES
   economy/CheckoutModel.cpp
   economy/CheckoutSystem.cpp
   economy/EmployeeController.cpp

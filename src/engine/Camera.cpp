@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -88,6 +88,8 @@ Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
   return ray;
 }
 
-Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
+  return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 }  // namespace engine

@@ -32,7 +32,8 @@ struct NumberPattern {
 bool IsStandardFormat(std::string_view format) {
   if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0]))) return false;
   if (format.size() > 3) return false;
-  return std::all_of(format.begin() + 1, format.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  return std::all_of(format.begin() + 1, format.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 NumberPattern ParseStandardFormat(std::string_view format) {
@@ -45,12 +46,8 @@ NumberPattern ParseStandardFormat(std::string_view format) {
       pattern.grouping = true;
       pattern.minFraction = pattern.maxFraction = hasDigits ? digits : 2;
       break;
-    case 'F':
-      pattern.minFraction = pattern.maxFraction = hasDigits ? digits : 2;
-      break;
-    case 'D':
-      pattern.minInteger = std::max(1, digits);
-      break;
+    case 'F': pattern.minFraction = pattern.maxFraction = hasDigits ? digits : 2; break;
+    case 'D': pattern.minInteger = std::max(1, digits); break;
     case 'P':
       pattern.grouping = true;
       pattern.percent = true;
@@ -136,7 +133,8 @@ const std::set<std::string>& KnownLanguages() {
 std::optional<std::pair<std::string, std::string>> SplitLanguageCode(std::string_view code) {
   const size_t separator = code.find_first_of("-_");
   const std::string language = AsciiCase::Lower(code.substr(0, separator));
-  const std::string region = separator == std::string_view::npos ? std::string() : AsciiCase::Upper(code.substr(separator + 1));
+  const std::string region =
+      separator == std::string_view::npos ? std::string() : AsciiCase::Upper(code.substr(separator + 1));
   if (!IsLetters(language, 2, 3)) return std::nullopt;
   if (!region.empty() && !IsLetters(region, 2, 3)) return std::nullopt;
   if (!KnownLanguages().count(language)) return std::nullopt;
@@ -231,6 +229,11 @@ std::optional<CultureInfo> CultureInfo::ForLanguage(std::string_view languageCod
     if (U_SUCCESS(status)) region = likely.getCountry();
   }
   return CultureInfo(region.empty() ? language : language + "_" + region);
+}
+
+std::string CultureInfo::LanguageOf(std::string_view languageCode) {
+  auto parts = SplitLanguageCode(languageCode);
+  return parts ? parts->first : std::string();
 }
 
 std::string CultureInfo::SystemLanguage(const EnvironmentReader& environment) {

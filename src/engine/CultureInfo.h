@@ -38,6 +38,10 @@ class CultureInfo {
   // The specific culture of a language code: "de" gives de-DE, "en" en-US;
   // "pt-BR" keeps its region. None when the platform knows no such language.
   static std::optional<CultureInfo> ForLanguage(std::string_view languageCode);
+  // The lower-case language of a code as the texts are found by it: "de-AT",
+  // "de_DE" and "DE" give "de". Empty when the platform knows no such
+  // language. The numbers of ForLanguage read the code the same way.
+  static std::string LanguageOf(std::string_view languageCode);
   // The device's language as a lower-case code ("de"), from the first of
   // LC_ALL, LC_MESSAGES and LANG that is set; empty when that names no
   // language ("C", "POSIX") or none is set.

@@ -1,6 +1,7 @@
 #include "engine/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,16 +44,24 @@ void SetError(std::string* error, const std::string& text) {
 
 }  // namespace
 
-bool DurableFile::Write(const std::string& path, const std::string& text, std::string* error) {
+bool DurableFile::Write(const std::string& path, const std::string& text, std::string* error, unsigned mode) {
   const std::string folder = FolderOf(path);
   if (!CreateFolders(folder)) {
     SetError(error, "cannot create folder " + folder + ": " + std::strerror(errno));
     return false;
   }
   const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
   if (fd < 0) {
     SetError(error, "cannot create " + temporary + ": " + std::strerror(errno));
+    return false;
+  }
+  // A temporary file left by a crash keeps its old mode through O_CREAT.
+  if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+    const int modeErrno = errno;
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    SetError(error, "cannot restrict " + temporary + ": " + std::strerror(modeErrno));
     return false;
   }
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;

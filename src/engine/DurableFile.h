@@ -11,8 +11,10 @@ namespace engine {
 class DurableFile {
  public:
   // Writes `text` to `path`, creating the folder when missing. On failure
-  // the old file is untouched and `error` (when given) says why.
-  static bool Write(const std::string& path, const std::string& text, std::string* error = nullptr);
+  // the old file is untouched and `error` (when given) says why. The new
+  // file has `mode` from its first byte on (0600: the player's user only).
+  static bool Write(const std::string& path, const std::string& text, std::string* error = nullptr,
+                    unsigned mode = 0644);
 
   // The whole content, or none when the file does not exist or cannot be read.
   static std::optional<std::string> Read(const std::string& path);

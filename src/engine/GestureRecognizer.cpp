@@ -13,9 +13,7 @@ void GestureRecognizer::FingerDown(FingerId finger, glm::vec2 position, double t
       _primary = finger;
       SetPhase(Phase::Pressed);
       break;
-    case Phase::Swiping:
-      EndSwipe(time);
-      [[fallthrough]];
+    case Phase::Swiping: EndSwipe(time); [[fallthrough]];
     case Phase::Pressed:
       _pinchFingers[0] = _primary;
       _pinchFingers[1] = finger;
@@ -23,8 +21,7 @@ void GestureRecognizer::FingerDown(FingerId finger, glm::vec2 position, double t
       SetPhase(Phase::Pinching);
       break;
     case Phase::Pinching:
-    case Phase::Finishing:
-      break;
+    case Phase::Finishing: break;
   }
 }
 
@@ -52,8 +49,7 @@ void GestureRecognizer::FingerMove(FingerId finger, glm::vec2 position, double t
       if (isPinchFinger) StepPinch(time);
       break;
     case Phase::Idle:
-    case Phase::Finishing:
-      break;
+    case Phase::Finishing: break;
   }
 }
 
@@ -84,8 +80,7 @@ void GestureRecognizer::FingerUp(FingerId finger, glm::vec2 position, double tim
       SetPhase(Phase::Finishing);
       break;
     case Phase::Idle:
-    case Phase::Finishing:
-      break;
+    case Phase::Finishing: break;
   }
   _fingers.erase(finger);
   if (finger != kMouseFinger) _lastPositions.erase(finger);
@@ -120,22 +115,20 @@ void GestureRecognizer::MouseWheel(float steps, glm::vec2 position, double time)
 
 void GestureRecognizer::CancelAll(double time) {
   switch (_phase) {
-    case Phase::Swiping:
-      EndSwipe(time);
-      break;
-    case Phase::Pinching:
-      EndPinch(time);
-      break;
+    case Phase::Swiping: EndSwipe(time); break;
+    case Phase::Pinching: EndPinch(time); break;
     case Phase::Idle:
     case Phase::Pressed:
-    case Phase::Finishing:
-      break;
+    case Phase::Finishing: break;
   }
   _fingers.clear();
   SetPhase(Phase::Idle);
 }
 
 bool GestureRecognizer::IsPointerOverInterface(FingerId finger) const {
+  // A finger that went down on the interface belongs to it until it lifts,
+  // however far it has moved since: a drag from a panel never pans.
+  if (auto down = _fingers.find(finger); down != _fingers.end()) return IsScreenPointOverInterface(down->second.start);
   auto it = _lastPositions.find(finger);
   return it != _lastPositions.end() && IsScreenPointOverInterface(it->second);
 }

@@ -64,8 +64,8 @@ class GestureRecognizer {
   const GestureSettings& settings() const { return _settings; }
   void SetSettings(const GestureSettings& settings) { _settings = settings; }
 
-  // Whether a pointer (by its last known position) or a screen point is
-  // over the user interface, through the test the UI installs; false
+  // Whether a pointer (by where it went down while it is down, else by its
+  // last known position) or a screen point is over the user interface, through the test the UI installs; false
   // without one.
   void SetInterfaceHitTest(std::function<bool(glm::vec2)> hitTest) { _interfaceHitTest = std::move(hitTest); }
   bool IsPointerOverInterface(FingerId finger) const;

@@ -15,8 +15,8 @@ struct Step {
   int dz;
   uint32_t cost;
 };
-constexpr Step kSteps[8] = {{1, 0, kStraight},  {-1, 0, kStraight}, {0, 1, kStraight},  {0, -1, kStraight},
-                            {1, 1, kDiagonal},  {1, -1, kDiagonal}, {-1, 1, kDiagonal}, {-1, -1, kDiagonal}};
+constexpr Step kSteps[8] = {{1, 0, kStraight}, {-1, 0, kStraight}, {0, 1, kStraight},  {0, -1, kStraight},
+                            {1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, 1, kDiagonal}, {-1, -1, kDiagonal}};
 
 uint32_t Octile(int dx, int dz) {
   const uint32_t ax = static_cast<uint32_t>(std::abs(dx)), az = static_cast<uint32_t>(std::abs(dz));

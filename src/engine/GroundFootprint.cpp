@@ -78,13 +78,12 @@ std::optional<GroundFootprint> GroundFootprint::Of(const SceneObject& object) {
   if (object.collider) return OfBox(world, object.collider->center, object.collider->size);
   const Look* look = FirstFlatLook(object);
   if (!look) return std::nullopt;
-  const glm::mat4 lookToWorld = world * glm::translate(glm::mat4(1.0f), look->offset) *
-                                glm::mat4_cast(glm::quat(glm::radians(look->rotation)));
+  const glm::mat4 lookToWorld =
+      world * glm::translate(glm::mat4(1.0f), look->offset) * glm::mat4_cast(glm::quat(glm::radians(look->rotation)));
   return OfBox(lookToWorld, glm::vec3(0.0f), look->size);
 }
 
-GroundFootprint GroundFootprint::OfBox(const glm::mat4& localToWorld, const glm::vec3& center,
-                                       const glm::vec3& size) {
+GroundFootprint GroundFootprint::OfBox(const glm::mat4& localToWorld, const glm::vec3& center, const glm::vec3& size) {
   std::vector<glm::vec2> projected;
   projected.reserve(8);
   const glm::vec3 half = size * 0.5f;

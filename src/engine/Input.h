@@ -1,11 +1,12 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 namespace engine {
 
 // Keys the game reads. The phone's back key arrives as Escape.
-enum class Key { Escape, Space, Return, Left, Right, Up, Down, Plus, Minus };
+enum class Key { Escape, Space, Return, Left, Right, Up, Down, Plus, Minus, Backspace };
 
 // Key state of the current frame, filled by the platform layer (or a
 // script) before the frame and cleared after it.
@@ -16,12 +17,19 @@ class Input {
 
   void PressKey(Key key);
   void ReleaseKey(Key key);
+  // Text typed this frame (UTF-8), for a field that takes a name.
+  void AddText(const std::string& typed) { _text += typed; }
+  const std::string& text() const { return _text; }
   // Called by the engine at the end of every frame.
-  void EndFrame() { _down.clear(); }
+  void EndFrame() {
+    _down.clear();
+    _text.clear();
+  }
 
  private:
   std::set<Key> _down;
   std::set<Key> _held;
+  std::string _text;
 };
 
 }  // namespace engine

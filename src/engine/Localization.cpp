@@ -112,7 +112,8 @@ void Localization::LoadLanguage(const std::string& language) const {
   try {
     document = nlohmann::ordered_json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
-    Log::Error(std::string(kTag) + path + " is not valid JSON (" + e.what() + "); its texts are not used. Fix the file.");
+    Log::Error(std::string(kTag) + path + " is not valid JSON (" + e.what() +
+               "); its texts are not used. Fix the file.");
     return;
   }
   if (!document.is_object()) {

@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 void WriteToStandardError(Log::Level level, std::string_view message) {
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(Log::LevelName(level).size()),
-               Log::LevelName(level).data(), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(Log::LevelName(level).size()), Log::LevelName(level).data(),
+               static_cast<int>(message.size()), message.data());
 }
 
 // The log is the one process-wide service: every subsystem writes to it, and

@@ -11,8 +11,8 @@ struct Look {
   enum class Shape { Box, Cylinder, Sphere, Cone, Plane, Text };
 
   Shape shape = Shape::Box;
-  glm::vec3 size{1.0f};    // full extents along x, y, z
-  glm::vec3 offset{0.0f};  // centre relative to the object
+  glm::vec3 size{1.0f};      // full extents along x, y, z
+  glm::vec3 offset{0.0f};    // centre relative to the object
   glm::vec3 rotation{0.0f};  // extra Euler degrees
   glm::vec4 color{1.0f};
   std::string text;  // for Text: the label

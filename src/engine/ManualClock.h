@@ -14,7 +14,10 @@ class ManualClock final : public Clock {
   int64_t NowUtcSeconds() const override { return _startSeconds + static_cast<int64_t>(_elapsed); }
   int64_t LocalOffsetSeconds() const override { return _localOffset; }
 
-  void Set(int64_t utcSeconds) { _startSeconds = utcSeconds; _elapsed = 0; }
+  void Set(int64_t utcSeconds) {
+    _startSeconds = utcSeconds;
+    _elapsed = 0;
+  }
   void Advance(double seconds) { _elapsed += seconds; }
 
  private:

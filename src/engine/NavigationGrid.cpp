@@ -111,8 +111,8 @@ void NavigationGrid::MeasureRuns() {
       if (!_walkable[at]) continue;
       const int next = at + step;
       if (!_walkable[next]) continue;  // 0: blocked at once
-      const bool sideOpens = (_walkable[next + side] && !_walkable[at + side]) ||
-                             (_walkable[next - side] && !_walkable[at - side]);
+      const bool sideOpens =
+          (_walkable[next + side] && !_walkable[at + side]) || (_walkable[next - side] && !_walkable[at - side]);
       const int further = runs[next];
       runs[at] = static_cast<int16_t>(sideOpens ? 1 : further > 0 ? further + 1 : further - 1);
     }

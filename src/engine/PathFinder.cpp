@@ -16,8 +16,8 @@ void AppendDistinct(std::vector<glm::vec3>& points, const glm::vec3& point) {
 // Heights between the ends follow the distance walked.
 void BlendHeights(std::vector<glm::vec3>& points, float startY, float endY) {
   float total = 0;
-  for (size_t i = 1; i < points.size(); ++i) total += glm::distance(glm::vec2(points[i - 1].x, points[i - 1].z),
-                                                                    glm::vec2(points[i].x, points[i].z));
+  for (size_t i = 1; i < points.size(); ++i)
+    total += glm::distance(glm::vec2(points[i - 1].x, points[i - 1].z), glm::vec2(points[i].x, points[i].z));
   float walked = 0;
   for (size_t i = 1; i + 1 < points.size(); ++i) {
     walked += glm::distance(glm::vec2(points[i - 1].x, points[i - 1].z), glm::vec2(points[i].x, points[i].z));
@@ -87,8 +87,8 @@ bool PathFinder::FindPath(const glm::vec3& start, const glm::vec3& end, std::vec
   return true;
 }
 
-void PathFinder::AppendWorldPoints(const glm::vec3& start, const glm::vec3& end, bool startOffFloor,
-                                   bool endOffFloor, std::vector<glm::vec3>& points) const {
+void PathFinder::AppendWorldPoints(const glm::vec3& start, const glm::vec3& end, bool startOffFloor, bool endOffFloor,
+                                   std::vector<glm::vec3>& points) const {
   // A point off the floor walks to or from its nearest floor cell.
   points.push_back(start);
   if (startOffFloor) AppendDistinct(points, _grid.CellCenter(_cells.front()));

@@ -54,8 +54,7 @@ std::vector<RaycastHit> Raycast::All(const Scene& scene, const Ray& ray, float m
   return hits;
 }
 
-std::optional<RaycastHit> Raycast::First(const Scene& scene, const Ray& ray, float maxDistance,
-                                         const LayerMask& mask) {
+std::optional<RaycastHit> Raycast::First(const Scene& scene, const Ray& ray, float maxDistance, const LayerMask& mask) {
   auto hits = All(scene, ray, maxDistance, mask);
   if (hits.empty()) return std::nullopt;
   return hits.front();

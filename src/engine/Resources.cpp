@@ -31,9 +31,7 @@ std::string Resources::PathForText(const std::string& name) const {
   return _root + "/" + name + ".json";
 }
 
-std::string Resources::PathForTemplate(const std::string& path) const {
-  return _root + "/templates/" + path + ".json";
-}
+std::string Resources::PathForTemplate(const std::string& path) const { return _root + "/templates/" + path + ".json"; }
 
 const TemplateNode* Resources::LoadTemplate(const std::string& path) {
   auto cached = _templates.find(path);

@@ -86,6 +86,10 @@ struct NextFrame {
 };
 
 // co_await WaitUntil(condition): resume on the first frame it holds.
+// GCC 12 frees what the condition's lambda captured (a shared_ptr, say) a
+// second time when the condition already holds at the co_await; Clang does
+// not. Until that is behind us, poll instead:
+//   while (!reply->finished()) co_await NextFrame();
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> test) : condition(std::move(test)) {}
   std::function<bool()> condition;

@@ -66,12 +66,9 @@ void RoutineRunner::Tick(double deltaTime) {
         promise.secondsLeft -= deltaTime;
         ready = promise.secondsLeft <= kWaitTolerance;
         break;
-      case Kind::Until:
-        ready = !promise.condition || promise.condition();
-        break;
+      case Kind::Until: ready = !promise.condition || promise.condition(); break;
       case Kind::Frame:
-      case Kind::None:
-        break;
+      case Kind::None: break;
     }
     if (!ready) continue;
     // Resume may start new routines and grow the vector: work on a moved-out copy.
@@ -80,8 +77,7 @@ void RoutineRunner::Tick(double deltaTime) {
     _running[i] = std::move(current);
     if (!alive) _running[i].routine = Routine();
   }
-  _running.erase(std::remove_if(_running.begin(), _running.end(),
-                                [](const Running& r) { return !r.routine.valid(); }),
+  _running.erase(std::remove_if(_running.begin(), _running.end(), [](const Running& r) { return !r.routine.valid(); }),
                  _running.end());
 }
 

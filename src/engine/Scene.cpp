@@ -15,6 +15,25 @@ Scene::~Scene() {
   }
 }
 
+void Scene::Clear() {
+  FlushDestroyed();
+  // By index: an OnDestroy may still make objects, which go with the rest.
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    for (auto& component : _objects[i]->_components) component->OnDestroy();
+  }
+  // Out of the scene before any is freed: a destructor that looks finds nothing.
+  std::vector<std::unique_ptr<SceneObject>> objects;
+  objects.swap(_objects);
+  _byId.clear();
+  _components.clear();
+  _updateGroups.clear();
+  objects.clear();
+  _pendingDestroy.clear();
+  _objects.clear();
+  _byId.clear();
+  ambientLight = glm::vec3(0.85f, 0.85f, 0.85f);
+}
+
 SceneObject& Scene::CreateObject(const std::string& name, Transform* parent) {
   const SceneObject::Id id = _nextId++;
   _objects.push_back(std::make_unique<SceneObject>(*this, id, name));
@@ -98,9 +117,9 @@ void Scene::FlushDestroyed() {
       for (auto& component : object->_components) component->OnDestroy();
     }
     // One pass, not one search per component: agents come and go every frame.
-    _components.erase(std::remove_if(_components.begin(), _components.end(),
-                                     [](const Component* c) { return c->_owner->_destroyed; }),
-                      _components.end());
+    const auto gone = [](const Component* c) { return c->_owner->_destroyed; };
+    std::erase_if(_components, gone);
+    for (auto& group : _updateGroups) std::erase_if(group, gone);
     // Detach first, children before parents are freed.
     for (SceneObject* object : batch) {
       object->transform.DetachFromParent();
@@ -150,33 +169,59 @@ std::vector<SceneObject*> Scene::AllObjects() const {
   return result;
 }
 
-void Scene::RegisterComponent(Component& component) { _components.push_back(&component); }
+void Scene::RegisterComponent(Component& component) {
+  _components.push_back(&component);
+  const UpdateOrder& order = _engine->updateOrder();
+  if (_updateGroups.size() != order.slotCount()) _updateGroups.resize(order.slotCount());
+  _updateGroups[order.GroupOf(typeid(component))].push_back(&component);
+}
+
+std::vector<Component*> Scene::ComponentsInUpdateOrder() const {
+  std::vector<Component*> ordered;
+  ordered.reserve(_components.size());
+  for (const auto& group : _updateGroups) ordered.insert(ordered.end(), group.begin(), group.end());
+  return ordered;
+}
+
+void Scene::PlaceComponentsInUpdateOrder() {
+  const UpdateOrder& order = _engine->updateOrder();
+  _updateGroups.assign(order.slotCount(), {});
+  for (Component* component : _components) _updateGroups[order.GroupOf(typeid(*component))].push_back(component);
+}
 
 bool Scene::Runs(const Component* component) {
-  return component && component->enabled && !component->_owner->_destroyed &&
-         component->_owner->activeInHierarchy();
+  return component && component->enabled && !component->_owner->_destroyed && component->_owner->activeInHierarchy();
 }
 
 void Scene::UpdateComponents(float deltaTime) {
-  // Components added during this pass start on the next frame.
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (!Runs(component) || component->_started) continue;
-    component->_started = true;
-    component->Start();
+  // Components added during this pass start on the next frame: each group
+  // runs only as far as it reached when the frame began.
+  std::vector<size_t> counts(_updateGroups.size());
+  for (size_t g = 0; g < counts.size(); ++g) counts[g] = _updateGroups[g].size();
+  for (size_t g = 0; g < counts.size(); ++g) {
+    for (size_t i = 0; i < counts[g]; ++i) {
+      Component* component = _updateGroups[g][i];
+      // Started first: most components have, and Runs walks the parents.
+      if (component->_started || !Runs(component)) continue;
+      component->_started = true;
+      component->Start();
+    }
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (Runs(component) && component->_started) component->Update(deltaTime);
+  for (size_t g = 0; g < counts.size(); ++g) {
+    for (size_t i = 0; i < counts[g]; ++i) {
+      Component* component = _updateGroups[g][i];
+      if (Runs(component) && component->_started) component->Update(deltaTime);
+    }
   }
 }
 
 void Scene::LateUpdateComponents(float deltaTime) {
-  const size_t count = _components.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = _components[i];
-    if (Runs(component) && component->_started) component->LateUpdate(deltaTime);
+  for (size_t g = 0; g < _updateGroups.size(); ++g) {
+    const size_t count = _updateGroups[g].size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* component = _updateGroups[g][i];
+      if (Runs(component) && component->_started) component->LateUpdate(deltaTime);
+    }
   }
 }
 

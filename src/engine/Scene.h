@@ -15,7 +15,8 @@ class Engine;
 
 // Owns every scene object. Objects are created directly or from templates;
 // Destroy takes effect at the end of the frame (children go with their
-// parent). Components update in the order they were added.
+// parent). Components update in the engine's update order: group by group,
+// and within a group in the order they were added.
 class Scene {
  public:
   explicit Scene(Engine& engine);
@@ -53,6 +54,14 @@ class Scene {
   void UpdateComponents(float deltaTime);
   void LateUpdateComponents(float deltaTime);
   void FlushDestroyed();
+  // Sorts every component into its update group again (the order changed).
+  void PlaceComponentsInUpdateOrder();
+  // Every live component in the order the next frame updates them.
+  std::vector<Component*> ComponentsInUpdateOrder() const;
+  // Ends everything in the scene at once, as a scene switch does: OnDestroy
+  // for every component, then every object freed. Ids keep counting, so a
+  // reference kept from before finds nothing rather than a newcomer.
+  void Clear();
   void BroadcastApplicationQuit();
   void BroadcastApplicationPause(bool paused);
 
@@ -69,7 +78,10 @@ class Scene {
   Engine* _engine;
   std::vector<std::unique_ptr<SceneObject>> _objects;
   std::unordered_map<SceneObject::Id, SceneObject*> _byId;
+  // Every component in the order added (broadcasts), and the same by
+  // update group.
   std::vector<Component*> _components;
+  std::vector<std::vector<Component*>> _updateGroups;
   std::vector<SceneObject*> _pendingDestroy;
   SceneObject::Id _nextId = 1;
 };

@@ -38,6 +38,10 @@ class SceneObject {
   // Searches this object, then its descendants depth first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = true) const;
+  // The T on this object, added first when there is none (a template may
+  // already have given it one).
+  template <class T>
+  T& GetOrAddComponent();
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = true) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
@@ -90,6 +94,12 @@ class ObjectRef {
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T& SceneObject::GetOrAddComponent() {
+  if (T* found = GetComponent<T>()) return *found;
+  return AddComponent<T>();
 }
 
 template <class T>

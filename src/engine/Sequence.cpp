@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeTolerance = 1e-6;
+constexpr double kSequenceTimeTolerance = 1e-6;
 
 bool ContainsDeep(Tween& root, const Tween& wanted) {
   bool found = false;
@@ -30,9 +30,8 @@ bool Sequence::CanPlace(const std::shared_ptr<Tween>& tween) const {
 
 void Sequence::Place(double atTime, const std::shared_ptr<Tween>& tween, bool beforeEqual) {
   tween->nested = true;
-  auto at = std::find_if(_steps.begin(), _steps.end(), [&](const Step& step) {
-    return beforeEqual ? step.start >= atTime : step.start > atTime;
-  });
+  auto at = std::find_if(_steps.begin(), _steps.end(),
+                         [&](const Step& step) { return beforeEqual ? step.start >= atTime : step.start > atTime; });
   _steps.insert(at, Step{atTime, tween});
   _length = std::max(_length, atTime + tween->FullDuration());
   SetDuration(_length);
@@ -111,14 +110,15 @@ void Sequence::ForEachChild(const std::function<void(Tween&)>& visit) {
 void Sequence::Render(double loopTime, bool backwards) {
   double time = loopTime;
   if (ease != Ease::Linear && _length > 0.0) {
-    time = std::clamp(static_cast<double>(ApplyEase(ease, static_cast<float>(loopTime / _length), easeParameter)) * _length,
-                      0.0, _length);
+    time = std::clamp(
+        static_cast<double>(ApplyEase(ease, static_cast<float>(loopTime / _length), easeParameter)) * _length, 0.0,
+        _length);
   }
   // Steps may add tweens to the manager, never to this sequence: indices hold.
   for (size_t i = 0; i < _steps.size(); ++i) {
     if (IsFinished()) return;
     const Step& step = _steps[i];
-    if (step.start > time + kTimeTolerance) break;
+    if (step.start > time + kSequenceTimeTolerance) break;
     if (step.tween->IsFinished()) continue;
     std::shared_ptr<Tween> keep = step.tween;  // a callback may kill this sequence
     keep->Goto(time - step.start);

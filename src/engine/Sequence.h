@@ -42,6 +42,7 @@ class Sequence final : public Tween {
   void Render(double loopTime, bool backwards) override;
   void Finish() override;
   void StopChildren(bool silently) override;
+  bool CanReplay() const override { return false; }
 
  private:
   struct Step {

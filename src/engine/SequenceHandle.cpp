@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 void WarnRefused(bool placed, const char* what) {
-  if (!placed) Log::Warning(std::string("Tween sequence: ") + what + " refused (sequence already playing, or the tween is playing or placed elsewhere)");
+  if (!placed)
+    Log::Warning(std::string("Tween sequence: ") + what +
+                 " refused (sequence already playing, or the tween is playing or placed elsewhere)");
 }
 }  // namespace
 

@@ -1,11 +1,29 @@
 #include "engine/Settings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+
+bool IsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+  if (!value.is_number_integer()) return false;
+  const auto v = value.get<int64_t>();
+  return v >= INT32_MIN && v <= INT32_MAX;
+}
+
+// A number beyond the float range is dropped: converting it is undefined.
+bool IsFloat(const nlohmann::json& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
 
 Settings::Settings(std::string filePath) : _filePath(std::move(filePath)) {}
 
@@ -18,25 +36,31 @@ void Settings::Load() {
     auto root = nlohmann::json::parse(*text);
     if (!root.is_object()) throw std::runtime_error("the root is not an object");
     for (auto& [key, value] : root.items()) {
-      if (value.is_boolean()) _values[key] = value.get<bool>();
-      else if (value.is_number_integer()) _values[key] = value.get<int>();
-      else if (value.is_number()) _values[key] = value.get<float>();
-      else if (value.is_string()) _values[key] = value.get<std::string>();
+      if (value.is_boolean())
+        _values[key] = value.get<bool>();
+      else if (IsInt(value))
+        _values[key] = value.get<int>();
+      else if (IsFloat(value))
+        _values[key] = static_cast<float>(value.get<double>());
+      else if (value.is_string())
+        _values[key] = value.get<std::string>();
     }
   } catch (const std::exception& e) {
     _values.clear();
     const std::string kept = _filePath + ".damaged";
     DurableFile::Move(_filePath, kept);
-    Log::Error("Settings file " + _filePath + " cannot be read (" + e.what() +
-               "); it was kept as " + kept + " and the settings start empty.");
+    Log::Error("Settings file " + _filePath + " cannot be read (" + e.what() + "); it was kept as " + kept +
+               " and the settings start empty.");
   }
 }
 
 bool Settings::Save() {
   if (_filePath.empty()) return true;
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : _values) {
-    std::visit([&](const auto& v) { root[key] = v; }, value);
+  // A named pair, not a structured binding: Clang 14 cannot capture a binding in a lambda.
+  for (const auto& entry : _values) {
+    const std::string& key = entry.first;
+    std::visit([&](const auto& v) { root[key] = v; }, entry.second);
   }
   std::string error;
   if (!DurableFile::Write(_filePath, root.dump(1), &error)) {
@@ -51,7 +75,10 @@ int Settings::GetInt(const std::string& key, int defaultValue) const {
   if (it == _values.end()) return defaultValue;
   if (auto v = std::get_if<int>(&it->second)) return *v;
   if (auto v = std::get_if<bool>(&it->second)) return *v ? 1 : 0;
-  if (auto v = std::get_if<float>(&it->second)) return static_cast<int>(*v);
+  if (auto v = std::get_if<float>(&it->second)) {
+    // Only a float in the int range converts; anything else is undefined.
+    if (*v >= -2147483648.0f && *v < 2147483648.0f) return static_cast<int>(*v);
+  }
   return defaultValue;
 }
 

@@ -1,5 +1,5 @@
 # Sources of src/engine, listed one a line.
-target_sources(shopfront_engine PRIVATE
+set(SHOPFRONT_ENGINE_SOURCES
   engine/AsciiCase.cpp
   engine/Camera.cpp
   engine/Component.cpp
@@ -23,6 +23,7 @@ target_sources(shopfront_engine PRIVATE
   engine/Resources.cpp
   engine/RoutineRunner.cpp
   engine/Scene.cpp
+  engine/SceneLoader.cpp
   engine/Sequence.cpp
   engine/SequenceHandle.cpp
   engine/SceneObject.cpp
@@ -35,4 +36,5 @@ target_sources(shopfront_engine PRIVATE
   engine/TweenManager.cpp
   engine/TweenManagerTransforms.cpp
   engine/Tweener.cpp
+  engine/UpdateOrder.cpp
 )

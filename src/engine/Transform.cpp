@@ -79,9 +79,7 @@ void Transform::SetLocalScale(const glm::vec3& value) {
   MarkDirty();
 }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  SetLocalRotation(glm::quat(glm::radians(degrees)));
-}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // Frame steps are floats summed in double: a 0.1 s tween at 60 fps ends on
 // the 6th frame, not the 7th because of rounding.
-constexpr double kTimeTolerance = 1e-6;
+constexpr double kTweenTimeTolerance = 1e-6;
 }  // namespace
 
 Tween::Tween(double duration) : _duration(std::max(0.0, duration)) {}
@@ -41,11 +41,11 @@ bool Tween::Goto(double time) {
     Drop();
     return true;
   }
-  if (time + kTimeTolerance < delay) return false;
+  if (time + kTweenTimeTolerance < delay) return false;
   if (!BeginOnce()) return true;
   const double local = std::max(0.0, time - delay);
   const int loopCount = std::max(1, loops);
-  if (loops >= 0 && local + kTimeTolerance >= _duration * loopCount) {
+  if (loops >= 0 && local + kTweenTimeTolerance >= _duration * loopCount) {
     CompleteNow();
     return true;
   }
@@ -94,6 +94,32 @@ void Tween::Drop() {
   if (IsFinished()) return;
   _state = State::Killed;
   StopChildren(true);
+}
+
+bool Tween::Restart() {
+  if (_state == State::Killed || nested || !CanReplay()) return false;
+  if (_state == State::Completed) _state = State::Playing;
+  _backwards = false;
+  paused = false;
+  elapsed = 0.0;
+  if (_state == State::Playing) Render(0.0, false);
+  return true;
+}
+
+bool Tween::PlayBackwards() {
+  if (_state == State::Killed || _state == State::Waiting || nested || !CanReplay()) return false;
+  if (_state == State::Completed) {
+    _state = State::Playing;
+    elapsed = FullDuration();
+  }
+  _backwards = true;
+  paused = false;
+  return true;
+}
+
+void Tween::ReachedStart() {
+  _backwards = false;
+  paused = true;
 }
 
 }  // namespace engine

@@ -39,6 +39,16 @@ class Tween {
   void Kill();
   // Stops without any callback (the linked object is gone, or teardown).
   void Drop();
+  // Single tweens only (a sequence refuses: its steps do not replay). Both
+  // keep the start values read when the tween first began. Restart shows
+  // the start and plays forwards again, also after completing (see
+  // autoKill); PlayBackwards runs from where it is back to the start and
+  // holds there, paused. False when refused.
+  bool Restart();
+  bool PlayBackwards();
+  bool playingBackwards() const { return _backwards; }
+  // The manager calls this when a backwards play has reached the start.
+  void ReachedStart();
 
   bool IsFinished() const { return _state == State::Completed || _state == State::Killed; }
   bool IsCompleted() const { return _state == State::Completed; }
@@ -60,6 +70,9 @@ class Tween {
   std::string id;
   const void* target = nullptr;
   bool paused = false;
+  // False: once completed the tween stays with the manager (it can be
+  // restarted or played backwards) until it is killed.
+  bool autoKill = true;
   Callback onStart, onUpdate, onComplete, onKill;
 
   void SetLink(const SceneObject* object);
@@ -81,6 +94,7 @@ class Tween {
   void SetDuration(double duration) { _duration = duration; }
   // A sequence stops its steps when it is killed or dropped.
   virtual void StopChildren(bool silently) {}
+  virtual bool CanReplay() const { return true; }
   // Whether the final loop ends backwards (yoyo with an even count).
   bool EndsBackwards() const { return loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0; }
 
@@ -94,6 +108,7 @@ class Tween {
   State _state = State::Waiting;
   ObjectRef _link;
   bool _hasLink = false;
+  bool _backwards = false;
 };
 
 }  // namespace engine

@@ -84,6 +84,26 @@ void TweenHandle::Play() {
   if (auto tween = lock()) tween->paused = false;
 }
 
+TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
+  if (auto tween = lock()) tween->autoKill = autoKill;
+  return *this;
+}
+
+bool TweenHandle::Restart() {
+  auto tween = lock();
+  return tween && tween->Restart();
+}
+
+bool TweenHandle::PlayBackwards() {
+  auto tween = lock();
+  return tween && tween->PlayBackwards();
+}
+
+bool TweenHandle::IsCompleted() const {
+  auto tween = lock();
+  return tween && tween->IsCompleted();
+}
+
 bool TweenHandle::IsActive() const {
   auto tween = lock();
   return tween && !tween->IsFinished() && !tween->LinkGone();

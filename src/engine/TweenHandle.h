@@ -46,6 +46,11 @@ class TweenHandle {
   // Holds a top-level tween; one inside a sequence plays on the sequence's time.
   void Pause();
   void Play();
+  // Single top-level tweens (see Tween::Restart); false when refused.
+  TweenHandle& SetAutoKill(bool autoKill);
+  bool Restart();
+  bool PlayBackwards();
+  bool IsCompleted() const;
 
   bool IsActive() const;
   bool IsPlaying() const;  // active and not paused (also while delayed)

@@ -22,10 +22,19 @@ void TweenManager::Tick(float deltaTime) {
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Tween> tween = _tweens[i];  // callbacks may add tweens and move the vector
     if (tween->nested || tween->IsFinished() || tween->paused) continue;
+    if (tween->playingBackwards()) {
+      tween->elapsed = std::max(static_cast<double>(tween->delay), tween->elapsed - deltaTime);
+      tween->Goto(tween->elapsed);
+      if (tween->elapsed <= tween->delay) tween->ReachedStart();
+      continue;
+    }
     tween->elapsed += deltaTime;
     tween->Goto(tween->elapsed);
   }
-  std::erase_if(_tweens, [](const std::shared_ptr<Tween>& tween) { return tween->nested || tween->IsFinished(); });
+  // A completed tween that is not auto-killed waits for a restart.
+  std::erase_if(_tweens, [](const std::shared_ptr<Tween>& tween) {
+    return tween->nested || (tween->IsFinished() && (tween->autoKill || !tween->IsCompleted()));
+  });
 }
 
 TweenHandle TweenManager::Add(double duration, Tweener::Starter starter) {

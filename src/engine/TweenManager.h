@@ -85,8 +85,7 @@ class TweenManager final : public FrameService {
 
  private:
   TweenHandle Add(double duration, Tweener::Starter starter);
-  TweenHandle AddForTransform(Transform& transform, double duration,
-                              std::function<Tweener::Applier(Transform&)> begin);
+  TweenHandle AddForTransform(Transform& transform, double duration, std::function<Tweener::Applier(Transform&)> begin);
   std::vector<std::shared_ptr<Tween>> Matching(const std::function<bool(const Tween&)>& match) const;
 
   std::vector<std::shared_ptr<Tween>> _tweens;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "engine/Localization.h"
@@ -16,50 +17,54 @@ using UNIT = ExtensionsUtil::UNIT;
 
 constexpr std::string_view kCommon = "COMMON";
 constexpr std::string_view kALotKey = "CM_A_LOT";
+constexpr std::string_view kShortSuffix = "_SHORT";
+constexpr std::string_view kPerSecondKey = "CM_PER_SECOND_SUFFIX";
+constexpr std::string_view kPerMinuteKey = "CM_PER_MINUTE_SUFFIX";
 constexpr size_t kUnitCount = static_cast<size_t>(UNIT::MAX_UNIT);
 
-// Indexed by the unit's value.
-constexpr std::array<std::string_view, kUnitCount> _unitShortNames = {"M", "B", "T", "q", "Q", "s", "S", "o", "N", "d", "U", "D", "Td", "qd", "Qd", "sd", "Sd", "Od", "Nd", "V", "Uv", "Dv", "Tv", "qv", "Qv", "sv", "Sv", "Ov", "Nv", "Tg", "Ut", "Dt", "Tt", "qt", "Qt", "st", "St", "Ot", "Nt", "[X]"};
+// Indexed by the unit's value. The short name of a unit is the text of
+// its long-name key followed by "_SHORT" ("CM_BILLION_SHORT": "B"), so
+// that each language writes its own abbreviation.
 constexpr std::array<std::string_view, kUnitCount> _unitLongNameKeys = {"CM_MILLION",
-    "CM_BILLION",
-    "CM_TRILLION",
-    "CM_QUADRILLION",
-    "CM_QUINTILLION",
-    "CM_SEXTILLION",
-    "CM_SEPTILLION",
-    "CM_OCTILLION",
-    "CM_NONILLION",
-    "CM_DECILLION",
-    "CM_UNDECILLION",
-    "CM_DUODECILLION",
-    "CM_TREDECILLION",
-    "CM_QUATTORDECILLION",
-    "CM_QUINDECILLION",
-    "CM_SEXDECILLION",
-    "CM_SEPTENDECILLION",
-    "CM_OCTODECILLION",
-    "CM_NOVEMDECILLION",
-    "CM_VIGINTILLION",
-    "CM_UNVIGINTILLION",
-    "CM_DUOVIGINTILLION",
-    "CM_TRESVIGINTILLION",
-    "CM_QUATTUORVIGINTILLION",
-    "CM_QUINQUAVIGINTILLION",
-    "CM_SESVIGINTILLION",
-    "CM_SEPTEMVIGINTILLION",
-    "CM_OCTOVIGINTILLION",
-    "CM_NOVEMVIGINTILLION",
-    "CM_TRIGINTILLION",
-    "CM_UNTRIGINTILLION",
-    "CM_DUOTRIGINTILLION",
-    "CM_TRESTRIGINTILLION",
-    "CM_QUATTUORTRIGINTILLION",
-    "CM_QUINQUATRIGINTILLION",
-    "CM_SESTRIGINTILLION",
-    "CM_SEPTENTRIGINTILLION",
-    "CM_OCTOTRIGINTILLION",
-    "CM_NOVENTRIGINTILLION",
-    "CM_A_LOT"};
+                                                                        "CM_BILLION",
+                                                                        "CM_TRILLION",
+                                                                        "CM_QUADRILLION",
+                                                                        "CM_QUINTILLION",
+                                                                        "CM_SEXTILLION",
+                                                                        "CM_SEPTILLION",
+                                                                        "CM_OCTILLION",
+                                                                        "CM_NONILLION",
+                                                                        "CM_DECILLION",
+                                                                        "CM_UNDECILLION",
+                                                                        "CM_DUODECILLION",
+                                                                        "CM_TREDECILLION",
+                                                                        "CM_QUATTORDECILLION",
+                                                                        "CM_QUINDECILLION",
+                                                                        "CM_SEXDECILLION",
+                                                                        "CM_SEPTENDECILLION",
+                                                                        "CM_OCTODECILLION",
+                                                                        "CM_NOVEMDECILLION",
+                                                                        "CM_VIGINTILLION",
+                                                                        "CM_UNVIGINTILLION",
+                                                                        "CM_DUOVIGINTILLION",
+                                                                        "CM_TRESVIGINTILLION",
+                                                                        "CM_QUATTUORVIGINTILLION",
+                                                                        "CM_QUINQUAVIGINTILLION",
+                                                                        "CM_SESVIGINTILLION",
+                                                                        "CM_SEPTEMVIGINTILLION",
+                                                                        "CM_OCTOVIGINTILLION",
+                                                                        "CM_NOVEMVIGINTILLION",
+                                                                        "CM_TRIGINTILLION",
+                                                                        "CM_UNTRIGINTILLION",
+                                                                        "CM_DUOTRIGINTILLION",
+                                                                        "CM_TRESTRIGINTILLION",
+                                                                        "CM_QUATTUORTRIGINTILLION",
+                                                                        "CM_QUINQUATRIGINTILLION",
+                                                                        "CM_SESTRIGINTILLION",
+                                                                        "CM_SEPTENTRIGINTILLION",
+                                                                        "CM_OCTOTRIGINTILLION",
+                                                                        "CM_NOVENTRIGINTILLION",
+                                                                        "CM_A_LOT"};
 
 // Amounts below this are written whole, never in millions.
 constexpr double kUnitThreshold = 100000000.0;
@@ -87,8 +92,9 @@ struct ExtensionsUtil::Form {
   bool decimalsBelowHundred;
   std::string_view unitNumberFormat;
   UnitText unitText;
-  // Written after the unit, and alone below the threshold.
-  std::string_view suffix;
+  // The "COMMON" key of the text written after the unit, and alone below
+  // the threshold; empty for none.
+  std::string_view suffixKey;
 };
 
 template <typename Writer>
@@ -117,22 +123,22 @@ std::string ExtensionsUtil::Format(double value, std::string& unitStr, const For
     if (unit == UNIT::NONE) {
       const std::string_view format = form.decimalsBelowHundred && scaled < 100 ? "N2" : "N0";
       builder += DoubleExtensions::ToDotSeparated(scaled, format, culture);
-      unitStr = form.suffix;
+      unitStr = Suffix(form, localization);
       return;
     }
     // The scaled amount is written as a 32-bit float, as labels always
     // showed it.
-    builder += FloatExtensions::ToDotSeparated(static_cast<float>(scaled), form.unitNumberFormat, culture);
+    const auto shownNumber = static_cast<float>(scaled);
+    builder += FloatExtensions::ToDotSeparated(shownNumber, form.unitNumberFormat, culture);
     switch (form.unitText) {
       case Form::UnitText::Short:
-        unitStr = GetUnitShortName(scaled, unit);
-        unitStr += form.suffix;
+        unitStr = GetUnitShortName(scaled, unit, localization);
+        unitStr += Suffix(form, localization);
         break;
       case Form::UnitText::Long:
-        unitStr = GetUnitLongName(scaled, unit, localization);
+        unitStr = LongName(ReadsAsOne(shownNumber, form.unitNumberFormat), unit, localization);
         break;
-      case Form::UnitText::Dropped:
-        break;
+      case Form::UnitText::Dropped: break;
     }
   });
 }
@@ -180,14 +186,14 @@ std::string ExtensionsUtil::ToLongNoDecimalsUnit(double value, std::string& unit
 std::string ExtensionsUtil::ToPerSecondUnit(double value, std::string& unitStr,
                                             const engine::Localization& localization,
                                             const engine::CultureInfo& culture) {
-  static constexpr Form form{true, "N3", Form::UnitText::Short, "/sec"};
+  static constexpr Form form{true, "N3", Form::UnitText::Short, kPerSecondKey};
   return Format(value, unitStr, form, localization, culture);
 }
 
 std::string ExtensionsUtil::ToNoDecimalsPerMinuteUnit(double value, std::string& unitStr,
                                                       const engine::Localization& localization,
                                                       const engine::CultureInfo& culture) {
-  static constexpr Form form{false, "N0", Form::UnitText::Short, "/min"};
+  static constexpr Form form{false, "N0", Form::UnitText::Short, kPerMinuteKey};
   return Format(value, unitStr, form, localization, culture);
 }
 
@@ -205,9 +211,40 @@ std::string ExtensionsUtil::ToShortUnitWithUnits(double value, const engine::Loc
   return text + unitStr;
 }
 
-std::string ExtensionsUtil::GetUnitShortName(double unitValue, UNIT unit) {
+std::string ExtensionsUtil::GetUnitShortName(double /*unitValue*/, UNIT unit,
+                                             const engine::Localization& localization) {
+  // "[X]" would be A_LOT's short name; it is answered with its long text
+  // alone and never written.
+  if (!IsUnit(unit) || unit == UNIT::A_LOT) return {};
+  return localization.GetText(GetUnitShortNameKey(unit), kCommon);
+}
+
+std::string ExtensionsUtil::GetUnitShortNameKey(UNIT unit) {
+  if (!IsUnit(unit) || unit == UNIT::A_LOT) return {};
+  return GetUnitLongNameKey(unit) + std::string(kShortSuffix);
+}
+
+std::string ExtensionsUtil::Suffix(const Form& form, const engine::Localization& localization) {
+  if (form.suffixKey.empty()) return {};
+  return localization.GetText(form.suffixKey, kCommon);
+}
+
+bool ExtensionsUtil::ReadsAsOne(float number, std::string_view numberFormat) {
+  // The forms with a unit write "N0" or "N3". A number written with
+  // decimals takes the plural even when it is 1 ("1.000 Milliarden", as
+  // English and German say "1.0 millions"); one written whole reads as one
+  // when it rounds to 1 (0.9999996 written "1").
+  const bool decimals = numberFormat.size() > 1 && numberFormat[1] != '0';
+  if (decimals) return false;
+  return std::nearbyint(static_cast<double>(number)) == 1.0;
+}
+
+std::string ExtensionsUtil::LongName(bool singular, UNIT unit, const engine::Localization& localization) {
   if (!IsUnit(unit)) return {};
-  return std::string(_unitShortNames[static_cast<size_t>(unit)]);
+  std::string key = GetUnitLongNameKey(unit);
+  // "CM_A_LOT" has no plural.
+  if (!singular && unit != UNIT::A_LOT) key += 'S';
+  return localization.GetText(key, kCommon);
 }
 
 std::string ExtensionsUtil::GetUnitLongNameKey(UNIT unit) {
@@ -216,11 +253,7 @@ std::string ExtensionsUtil::GetUnitLongNameKey(UNIT unit) {
 }
 
 std::string ExtensionsUtil::GetUnitLongName(double unitValue, UNIT unit, const engine::Localization& localization) {
-  if (!IsUnit(unit)) return {};
-  std::string key = GetUnitLongNameKey(unit);
-  // "CM_A_LOT" has no plural.
-  if (unitValue != 1.0 && unit != UNIT::A_LOT) key += 'S';
-  return localization.GetText(key, kCommon);
+  return LongName(unitValue == 1.0, unit, localization);
 }
 
 void ExtensionsUtil::TestUnits(const engine::Localization& localization, const engine::CultureInfo& culture) {
@@ -231,9 +264,8 @@ void ExtensionsUtil::TestUnits(const engine::Localization& localization, const e
     const std::string noDecimals = ToShortNoDecimalsUnit(unitValue, noDecimalsUnit, localization, culture);
     const std::string perSecond = ToPerSecondUnit(unitValue, perSecondUnit, localization, culture);
     const std::string longText = ToLongUnit(unitValue, longUnit, localization, culture);
-    engine::Log::Error("unitValue: " + AmountText(unitValue) + ", short: " + shortText + shortUnit +
-                       ", nodecimals: " + noDecimals + noDecimalsUnit + ", perSec: " + perSecond + perSecondUnit +
-                       ", long: " + longText +
+    engine::Log::Error("unitValue: " + AmountText(unitValue) + ", short: " + shortText + shortUnit + ", nodecimals: " +
+                       noDecimals + noDecimalsUnit + ", perSec: " + perSecond + perSecondUnit + ", long: " + longText +
                        ", noDecimalsNoUnit: " + ToNoDecimalsNoUnit(unitValue, localization, culture));
     unitValue = unitValue * 10 + 0.011;
   }

@@ -8,8 +8,7 @@
 
 namespace format {
 
-std::string FloatExtensions::ToDotSeparated(float value, std::string_view format,
-                                            const engine::CultureInfo& culture) {
+std::string FloatExtensions::ToDotSeparated(float value, std::string_view format, const engine::CultureInfo& culture) {
   return culture.Format(value, format);
 }
 
@@ -36,9 +35,8 @@ std::string FloatExtensions::ToShortReadableTime(float value, const engine::Loca
                                             highestTimeUnit);
 }
 
-std::string FloatExtensions::ToLongReadableTime(float value, const engine::Localization& localization,
-                                                int maxTimeUnits, TIME_UNIT lowestTimeUnit,
-                                                TIME_UNIT highestTimeUnit) {
+std::string FloatExtensions::ToLongReadableTime(float value, const engine::Localization& localization, int maxTimeUnits,
+                                                TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit) {
   return IntExtensions::ToLongReadableTime(WholeSeconds(value), localization, maxTimeUnits, lowestTimeUnit,
                                            highestTimeUnit);
 }

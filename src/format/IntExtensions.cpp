@@ -77,8 +77,8 @@ std::string IntExtensions::ReadableTime(int value, const engine::Localization& l
                      });
 }
 
-std::string IntExtensions::ProcessTime(int value, int maxTimeUnits, TIME_UNIT lowestTimeUnit,
-                                       TIME_UNIT highestTimeUnit, const OnProcessTimeUnit& writer) {
+std::string IntExtensions::ProcessTime(int value, int maxTimeUnits, TIME_UNIT lowestTimeUnit, TIME_UNIT highestTimeUnit,
+                                       const OnProcessTimeUnit& writer) {
   std::string builder;
   const int unitSpan = static_cast<int>(highestTimeUnit) - static_cast<int>(lowestTimeUnit);
   builder.reserve(static_cast<size_t>(std::max(0, unitSpan)) * 3 + 3);

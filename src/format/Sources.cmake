@@ -1,6 +1,7 @@
 # Sources of src/format, listed one a line.
-target_sources(shopfront_game PRIVATE
+set(SHOPFRONT_FORMAT_SOURCES
   format/DateTimeExtensions.cpp
+  format/DescriptionCase.cpp
   format/DoubleExtensions.cpp
   format/ExtensionsUtil.cpp
   format/FloatExtensions.cpp

@@ -52,34 +52,57 @@ void TextFormat::Argument::AppendTo(std::string& text, std::string_view format,
   text += std::get<std::string>(_value);
 }
 
-std::string TextFormat::Format(std::string_view pattern, const engine::CultureInfo& culture,
-                               const std::vector<Argument>& arguments) {
-  std::string text;
-  text.reserve(pattern.size() + 16);
+// Walks `pattern` as Format reads it: `literal` gets the text to copy,
+// `placeholder` each well-formed "{n...}" with its index and format.
+template <typename Literal, typename Placeholder>
+void TextFormat::Walk(std::string_view pattern, Literal&& literal, Placeholder&& placeholder) {
   size_t i = 0;
   while (i < pattern.size()) {
     const char c = pattern[i];
     if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
-      text += c;
+      literal(pattern.substr(i, 1));
       i += 2;
       continue;
     }
     const size_t close = c == '{' ? pattern.find('}', i + 1) : std::string_view::npos;
     if (close == std::string_view::npos) {
-      text += c;
+      literal(pattern.substr(i, 1));
       ++i;
       continue;
     }
     std::string_view format;
     const int index = ParseIndex(pattern.substr(i + 1, close - i - 1), format);
-    if (index < 0 || index >= static_cast<int>(arguments.size())) {
-      text += pattern.substr(i, close - i + 1);
+    const std::string_view whole = pattern.substr(i, close - i + 1);
+    if (index < 0) {
+      literal(whole);
     } else {
-      arguments[static_cast<size_t>(index)].AppendTo(text, format, culture);
+      placeholder(index, format, whole);
     }
     i = close + 1;
   }
+}
+
+std::string TextFormat::Format(std::string_view pattern, const engine::CultureInfo& culture,
+                               const std::vector<Argument>& arguments) {
+  std::string text;
+  text.reserve(pattern.size() + 16);
+  Walk(
+      pattern, [&](std::string_view literal) { text += literal; },
+      [&](int index, std::string_view format, std::string_view whole) {
+        if (index >= static_cast<int>(arguments.size())) {
+          text += whole;
+          return;
+        }
+        arguments[static_cast<size_t>(index)].AppendTo(text, format, culture);
+      });
   return text;
+}
+
+std::set<int> TextFormat::Placeholders(std::string_view pattern) {
+  std::set<int> indexes;
+  Walk(
+      pattern, [](std::string_view) {}, [&](int index, std::string_view, std::string_view) { indexes.insert(index); });
+  return indexes;
 }
 
 }  // namespace format

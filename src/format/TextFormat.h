@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,6 +43,15 @@ class TextFormat {
                             const Arguments&... arguments) {
     return Format(pattern, culture, std::vector<Argument>{Argument(arguments)...});
   }
+
+  // The argument indexes the placeholders of `pattern` name, read as
+  // Format reads them ("{1:N2} of {0}" -> {0, 1}; "{{0}}" names none).
+  // A translation must fill the same ones as its English text.
+  static std::set<int> Placeholders(std::string_view pattern);
+
+ private:
+  template <typename Literal, typename Placeholder>
+  static void Walk(std::string_view pattern, Literal&& literal, Placeholder&& placeholder);
 };
 
 }  // namespace format

@@ -8,7 +8,7 @@
 namespace format {
 namespace {
 
-constexpr std::string_view kCommon = "COMMON";
+constexpr std::string_view kCommonTexts = "COMMON";
 constexpr std::array<int, 4> _timeUnitDurations = {1, 60, 3600, 86400};
 constexpr std::array<std::string_view, 4> _timeUnitShortNames = {"CM_SECOND_SHORT", "CM_MINUTE_SHORT", "CM_HOUR_SHORT",
                                                                  "CM_DAY_SHORT"};
@@ -55,7 +55,7 @@ std::string TimeExtensionsUtil::GetTimeUnitLongNameKey(TIME_UNIT unit) {
 std::string TimeExtensionsUtil::GetTimeUnitShortName(int timeLapsed, TIME_UNIT unit,
                                                      const engine::Localization& localization) {
   if (!IsTimeUnit(unit)) return {};
-  return localization.GetText(_timeUnitShortNames[Index(unit)], kCommon);
+  return localization.GetText(_timeUnitShortNames[Index(unit)], kCommonTexts);
 }
 
 std::string TimeExtensionsUtil::GetTimeUnitLongName(int timeLapsed, TIME_UNIT unit,
@@ -63,7 +63,7 @@ std::string TimeExtensionsUtil::GetTimeUnitLongName(int timeLapsed, TIME_UNIT un
   if (!IsTimeUnit(unit)) return {};
   std::string key(_timeUnitLongNameKeys[Index(unit)]);
   if (timeLapsed != 1) key += 'S';
-  return " " + localization.GetText(key, kCommon);
+  return " " + localization.GetText(key, kCommonTexts);
 }
 
 }  // namespace format

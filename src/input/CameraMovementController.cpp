@@ -88,11 +88,8 @@ void CameraMovementController::Update(float deltaTime) {
       RepositionCamera();
       if (glm::distance(currentCameraTransform->position(), targetPosition) < kArrivedDistance) SetStatus(INTERTIA);
       break;
-    case INTERTIA:
-      Glide(deltaTime);
-      break;
-    case NONE:
-      break;
+    case INTERTIA: Glide(deltaTime); break;
+    case NONE: break;
   }
 }
 
@@ -221,7 +218,8 @@ void CameraMovementController::MoveTween(glm::vec3 target, float timeTransition,
     RepositionCamera();
     return;
   }
-  engine().tweens()
+  engine()
+      .tweens()
       .Move(*currentCameraTransform, targetPosition, timeTransition)
       .SetEase(engine::Ease::OutQuad)
       .OnUpdate([this] {
@@ -311,7 +309,8 @@ glm::vec3 CameraMovementController::GroundPoint(glm::vec2 screenPoint) const {
 }
 
 glm::vec2 CameraMovementController::ScreenCentre() const {
-  return {static_cast<float>(currentCamera->pixelWidth() / 2), static_cast<float>(currentCamera->pixelHeight() / 2)};
+  return {static_cast<float>(currentCamera->pixelWidth()) / 2.0f,
+          static_cast<float>(currentCamera->pixelHeight()) / 2.0f};
 }
 
 }  // namespace input

@@ -101,7 +101,8 @@ void CameraZoomController::SetZoomAnimated(float zoomFactor, float duration, std
   const float factor = std::clamp(zoomFactor, 0.0f, 1.0f);
   if (!Camera) return;
   engine::Camera* camera = Camera;
-  engine().tweens()
+  engine()
+      .tweens()
       .To<float>([camera] { return camera->orthographicSize; },
                  [camera](float size) { camera->orthographicSize = size; }, SizeFor(factor), duration)
       .SetTarget(camera)

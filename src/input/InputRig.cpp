@@ -8,6 +8,7 @@
 #include "engine/TemplateNode.h"
 #include "input/CameraMovementController.h"
 #include "input/CameraZoomController.h"
+#include "input/MarketPanBounds.h"
 #include "input/NativeBackButtonController.h"
 #include "input/SelectController.h"
 #include "input/SelectSystem.h"
@@ -114,6 +115,9 @@ InputRig InputRig::Build(engine::Scene& scene, const nlohmann::json* cameraData,
   rig.movement->Axis = data.Axis();
   rig.movement->cameraZoom = rig.zoom;
   rig.zoom->cameraMovement = rig.movement;
+  auto& bounds = cameraObject.AddComponent<MarketPanBounds>();
+  bounds.movement = rig.movement;
+  bounds.zoom = rig.zoom;
 
   engine::SceneObject& inputObject = scene.CreateObject("Input");
   rig.select = &inputObject.AddComponent<SelectSystem>();

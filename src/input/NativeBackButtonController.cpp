@@ -1,6 +1,6 @@
 #include "input/NativeBackButtonController.h"
 
-#include "core/GamePlaySytem.h"
+#include "economy/MarketHost.h"
 #include "engine/Engine.h"
 
 namespace input {
@@ -10,7 +10,7 @@ void NativeBackButtonController::Update(float) {
 }
 
 void NativeBackButtonController::Quit() {
-  if (core::GamePlaySytem::instance) core::GamePlaySytem::instance->Save();
+  if (economy::MarketHost* host = economy::MarketHost::Installed()) host->Save();
 }
 
 }  // namespace input

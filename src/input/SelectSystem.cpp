@@ -1,5 +1,6 @@
 #include "input/SelectSystem.h"
 
+#include "agents/CarVipAnimator.h"
 #include "agents/ParkingVisualModel.h"
 #include "economy/CheckoutModel.h"
 #include "economy/GeneratorModel.h"
@@ -46,7 +47,13 @@ void SelectSystem::DoClick(glm::vec3 clickPos) {
   if (!camera) return;
   const auto hit = engine::Raycast::First(engine().scene(), camera->ScreenPointToRay(clickPos),
                                           engine::Raycast::kUnlimited, _layerMask);
-  // Only the first object hit decides, selectable or not.
+  // Only the first object hit decides, selectable or not. The VIP car is
+  // no building: it takes the tap itself and selects nothing.
+  if (auto* vipCar = hit ? hit->object->GetComponent<agents::CarVipAnimator>() : nullptr) {
+    ClearSelection();
+    vipCar->Tap();
+    return;
+  }
   SelectController* selectController = hit ? hit->object->GetComponent<SelectController>() : nullptr;
   if (!selectController) {
     ClearSelection();
@@ -57,22 +64,12 @@ void SelectSystem::DoClick(glm::vec3 clickPos) {
 
 void SelectSystem::ClickSelectController(SelectController& selectController) {
   switch (selectController.type) {
-    case SelectController::ZONE:
-      OnZoneClick(selectController, true);
-      break;
-    case SelectController::CHECKOUT:
-      OnCheckOutClick(selectController, true);
-      break;
-    case SelectController::PARKING:
-      OnParkingClick(selectController);
-      break;
-    case SelectController::OFFICE:
-      OnOfficeClick(selectController, true);
-      break;
+    case SelectController::ZONE: OnZoneClick(selectController, true); break;
+    case SelectController::CHECKOUT: OnCheckOutClick(selectController, true); break;
+    case SelectController::PARKING: OnParkingClick(selectController); break;
+    case SelectController::OFFICE: OnOfficeClick(selectController, true); break;
     case SelectController::NONE:
-    case SelectController::INVALID:
-      ClearSelection();
-      break;
+    case SelectController::INVALID: ClearSelection(); break;
   }
 }
 
@@ -116,12 +113,9 @@ std::string SelectSystem::ZoneIdOf(const SelectController& selectController) {
     case SelectController::PARKING:
       if (auto* parking = object.GetComponent<agents::ParkingVisualModel>()) modelId = parking->id;
       break;
-    case SelectController::OFFICE:
-      modelId = "OFFICE";
-      break;
+    case SelectController::OFFICE: modelId = "OFFICE"; break;
     case SelectController::NONE:
-    case SelectController::INVALID:
-      break;
+    case SelectController::INVALID: break;
   }
   if (!modelId.empty()) return modelId;
   auto zone = object.props.find("zone");

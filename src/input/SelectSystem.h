@@ -4,8 +4,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/Gesture.h"
 #include "engine/Component.h"
+#include "engine/Gesture.h"
 #include "engine/Raycast.h"
 #include "engine/SceneObject.h"
 #include "engine/Signal.h"
@@ -27,7 +27,8 @@ class SelectController;
 
 // Taps on the market's buildings: a simple tap that is not on the user
 // interface casts a ray from the main camera against the "Gameplay" layer;
-// the first building hit is selected and handed to the menus.
+// the first building hit is selected and handed to the menus. A tap on
+// the VIP car goes to the car.
 class SelectSystem : public engine::Component {
  public:
   static constexpr const char* kLayer = "Gameplay";

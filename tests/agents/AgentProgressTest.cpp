@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
+#include "agents/MarketVisualModel.h"
 #include "economy/CheckoutModel.h"
 
 namespace {
@@ -31,9 +32,12 @@ TEST(AgentProgressTest, MovingChangingStateOrWhatItWaitsForCountAsProgress) {
   EXPECT_TRUE(progress.Observe(210, glm::vec3(0.01f, 0, 0), 2));
 }
 
-TEST(AgentProgressGameTest, ACustomerKeptFromEveryCheckoutForAMinuteIsCountedStuck) {
+// Waiting in the checkout waiting line is not being stuck; a building
+// without that area leaves the customer standing at its shop.
+TEST(AgentProgressGameTest, ACustomerKeptFromEveryCheckoutWithNowhereToWaitIsCountedStuck) {
   agents_test::GameWorld world("ACustomerKeptFromEveryCheckout");
   world.Load();
+  world.market().agents().Building()->checkoutWaitZone = nullptr;
   world.StopCarTimer();
   economy::CheckoutModel& lane = *world.view().checkOutSystem.checkOutList.at(0);
   engine::SceneObject* other =

@@ -56,7 +56,7 @@ TEST_F(CarTest, WithTheQueueEmptyAndASlotFreeTheCarDrivesStraightToIt) {
   world.RunSeconds(0.9);
   EXPECT_EQ(CustomerOf(car), nullptr);
   ASSERT_TRUE(world.RunUntil([&] { return CustomerOf(car) != nullptr; }, 0.2));
-  EXPECT_EQ(world.market()._peopleSystemList.size(), 1u);
+  EXPECT_EQ(world.market().agents().Customers().size(), 1u);
   EXPECT_EQ(CustomerOf(car)->_car, &car);
 }
 
@@ -188,14 +188,14 @@ TEST_F(CarTest, BacksOutMirroredThenDrivesAwayAlongTheExitAndIsGone) {
   agents::CarController* controller = car._carController;
   const engine::ObjectRef object(&car.gameObject());
   ASSERT_TRUE(world.RunUntil([&] { return !object; }, 60));
-  const auto& cars = world.market()._carSystemList;
+  const auto& cars = world.market().agents().Cars();
   EXPECT_EQ(std::find(cars.begin(), cars.end(), controller), cars.end());
 }
 
 TEST_F(CarTest, ForcedParkingPutsTheCarInItsSlotFacingAwayFromTheAisle) {
-  agents::CarMovementView& left = world.NewCar();    // slot 0: west of the aisle
+  agents::CarMovementView& left = world.NewCar();  // slot 0: west of the aisle
   world.Frame();
-  agents::CarMovementView& right = world.NewCar();   // slot 1: east of the aisle
+  agents::CarMovementView& right = world.NewCar();  // slot 1: east of the aisle
   world.Frame();
   for (agents::CarMovementView* car : {&left, &right}) {
     car->ForceToPark();
@@ -225,7 +225,7 @@ TEST_F(CarTest, AFullParkingQueueHoldsBackNewCarsUntilAPlaceFrees) {
   lot.GetSlot(0, 0)->IsCarParked = false;
   ASSERT_TRUE(world.RunUntil([&] { return world.statistics().carsCreated == created + 1; }, 1));
   world.Frame();
-  agents::CarMovementView& newcomer = *world.market()._carSystemList.back()->_car;
+  agents::CarMovementView& newcomer = *world.market().agents().Cars().back()->_car;
   EXPECT_EQ(newcomer.currentPhase, Phase::TravelingToQueue);
   EXPECT_EQ(newcomer.waitingInQueueIndex, static_cast<int>(lot.QueueSlots.size()) - 1);
   EXPECT_EQ(lot.QueueSlots.back()->Car, &newcomer);

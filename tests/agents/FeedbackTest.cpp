@@ -29,7 +29,7 @@ agents::MoneyFeedback* OnlyFeedback(engine::Engine& engine) {
 class FeedbackTest : public ::testing::Test {
  protected:
   void SetUp() override { world.Load(); }
-  agents::MarketVisualFeedbackSystem& feedback() { return *world.market().VisualFeedback; }
+  agents::MarketVisualFeedbackSystem& feedback() { return *world.market().visualFeedback(); }
   GameWorld world{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
 
@@ -41,8 +41,8 @@ TEST_F(FeedbackTest, TheAmountRisesFadesInAndOutAndGoesWhenItsSequenceEnds) {
   const engine::ObjectRef object(&shown->gameObject());
   world.Frame();
   EXPECT_LT(shown->Alpha(), 0.1f) << "it fades in";
-  EXPECT_EQ(shown->Text(),
-            format::ExtensionsUtil::ToShortUnitWithUnits(1500, world.engine().localization(), world.engine().culture()));
+  EXPECT_EQ(shown->Text(), format::ExtensionsUtil::ToShortUnitWithUnits(1500, world.engine().localization(),
+                                                                        world.engine().culture()));
   const float startHeight = origin.y + shown->_offset.y;
   EXPECT_NEAR(shown->_label->transform.position().x, origin.x + shown->_offset.x, 1e-5f);
   EXPECT_LT(shown->_label->transform.position().y, agents::MoneyFeedback::kRiseToHeight);
@@ -74,7 +74,7 @@ TEST_F(FeedbackTest, AnAmountOfZeroIsShownToo) {
 }
 
 TEST_F(FeedbackTest, TheBuildingKnowsItsZonesAndItsExit) {
-  const agents::MarketVisualModel& building = *world.view()._currentViewModel;
+  const agents::MarketVisualModel& building = *world.market().agents().Building();
   ASSERT_NE(building.GetZoneTransform("FRUIT"), nullptr);
   ASSERT_NE(building.GetZoneTransform("CHECKOUT1"), nullptr);
   EXPECT_EQ(building.GetZoneTransform("HOUSE"), nullptr) << "the first building holds one shop";

@@ -7,21 +7,22 @@
 #include <memory>
 #include <string>
 
+#include "FixedAssets.h"
 #include "agents/CarController.h"
 #include "agents/CarMovementView.h"
 #include "agents/ParkingVisualModel.h"
 #include "agents/PeopleController.h"
 #include "agents/PeopleView.h"
-#include "core/GamePlaySytem.h"
-#include "core/GameScene.h"
-#include "core/MarketSystem.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
 #include "engine/ManualClock.h"
+#include "game/GamePlaySytem.h"
+#include "game/GameScene.h"
+#include "game/MarketSystem.h"
 
 namespace agents_test {
 
-// A game started from the shipped assets with its save in a temporary
+// A game started from the shipped assets (with the fixed game data) with its save in a temporary
 // folder, run frame by frame at 60 frames per second.
 class GameWorld {
  public:
@@ -33,7 +34,7 @@ class GameWorld {
     std::filesystem::remove_all(_folder);
     std::filesystem::create_directories(_folder);
     engine::EngineConfig config;
-    config.assetsFolder = SHOPFRONT_ASSETS_DIR;
+    config.assetsFolder = FixedAssets::Folder();
     config.dataFolder = _folder.string();
     config.seed = seed;
     config.clock = &_clock;
@@ -48,7 +49,7 @@ class GameWorld {
 
   // A new game (or the save already in the folder).
   GameWorld& Load() {
-    core::GameScene::Load(*_engine);
+    game::GameScene::Load(*_engine);
     return *this;
   }
   // Writes a save file into the folder before Load.
@@ -71,19 +72,19 @@ class GameWorld {
   }
 
   engine::Engine& engine() { return *_engine; }
-  core::MarketSystem& market() { return *core::MarketSystem::_instance; }
-  economy::MarketView& view() { return *market()._view; }
-  agents::ParkingVisualModel& parking() { return *view()._parkingVisualModel; }
-  const core::MarketSystem::Statistics& statistics() { return market().statistics; }
+  game::MarketSystem& market() { return *game::MarketSystem::_instance; }
+  economy::MarketView& view() { return *market().View(); }
+  agents::ParkingVisualModel& parking() { return *market().agents().Parking(); }
+  const game::MarketSystem::Statistics& statistics() { return market().statistics(); }
 
   // Stops the car timer so that a test makes its own cars.
   void StopCarTimer() { market().IsCarSpawnEnabled = false; }
   agents::CarMovementView& NewCar() {
     market().CreateNewCarWithPeopleParked();
-    return *market()._carSystemList.back()->_car;
+    return *market().agents().Cars().back()->_car;
   }
   agents::PeopleView* FirstCustomer() {
-    auto& people = market()._peopleSystemList;
+    auto& people = market().agents().Customers();
     return people.empty() ? nullptr : people.front()->peopleView;
   }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "FixedAssets.h"
 #include "app/RunProcess.h"
 
 namespace {
@@ -29,8 +30,8 @@ class MarketPlayTest : public ::testing::Test {
     fs::create_directories(data);
     if (!save.empty()) fs::copy(fs::path(SHOPFRONT_TEST_DATA_DIR) / save, data, fs::copy_options::recursive);
     std::string command = std::string(SHOPFRONT_BINARY) + " --headless --seconds " + std::to_string(seconds) +
-                          " --seed " + seed + " --start-time " + kStartTime + " --assets " + SHOPFRONT_ASSETS_DIR +
-                          " --data-dir " + data.string();
+                          " --seed " + seed + " --start-time " + kStartTime + " --assets " +
+                          agents_test::FixedAssets::Folder() + " --data-dir " + data.string();
     if (!buy.empty()) command += " --buy " + (fs::path(SHOPFRONT_TEST_DATA_DIR) / buy).string();
     const auto result = testing_support::RunProcess(command);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
@@ -45,6 +46,14 @@ class MarketPlayTest : public ::testing::Test {
 
 constexpr double kNewGameMoney = 200;
 
+// Money gained equals the paid total even when a payment is booked twice,
+// on both sides; what each customer pays is known independently.
+void ExpectEachCustomerPaidOnce(const nlohmann::json& summary) {
+  const double expected = summary["customers_served"].get<double>() * summary["sale_value_per_customer"].get<double>();
+  EXPECT_GT(expected, 0);
+  EXPECT_NEAR(summary["paid_total"].get<double>(), expected, expected * 1e-9);
+}
+
 TEST_F(MarketPlayTest, ANewGameServesCustomersForHalfAnHourAndBooksEveryPayment) {
   const nlohmann::json summary = Run(30 * 60);
   ASSERT_TRUE(summary.is_object()) << lastLine;
@@ -54,6 +63,7 @@ TEST_F(MarketPlayTest, ANewGameServesCustomersForHalfAnHourAndBooksEveryPayment)
   EXPECT_EQ(summary["agents_stuck"].get<int>(), 0);
   EXPECT_GT(summary["paid_total"].get<double>(), 0);
   EXPECT_DOUBLE_EQ(summary["money"].get<double>() - kNewGameMoney, summary["paid_total"].get<double>());
+  ExpectEachCustomerPaidOnce(summary);
 }
 
 TEST_F(MarketPlayTest, TheLargestMarketRunsThreeHoursWithNothingStuck) {
@@ -70,6 +80,7 @@ TEST_F(MarketPlayTest, TheLargestMarketRunsThreeHoursWithNothingStuck) {
   EXPECT_GT(summary["customers_served"].get<int>(), 1000);
   EXPECT_EQ(summary["agents_stuck"].get<int>(), 0);
   EXPECT_DOUBLE_EQ(summary["money"].get<double>() - moneyAfterPurchases, summary["paid_total"].get<double>());
+  ExpectEachCustomerPaidOnce(summary);
 }
 
 TEST_F(MarketPlayTest, TheSameSeedGivesTheSameSummaryBitForBit) {

@@ -35,12 +35,12 @@ class ParkingRebuildTest : public ::testing::Test {
     queued = &world.NewCar();
     world.Frame();
     ASSERT_EQ(queued->currentPhase, Phase::TravelingToQueue);
-    ASSERT_EQ(world.market()._carSystemList.size(), 4u);
+    ASSERT_EQ(world.market().agents().Cars().size(), 4u);
   }
 
   agents::PeopleView& Customer(const agents::CarMovementView& car) { return *car.Customer(); }
   bool Listed(const agents::CarMovementView* car) {
-    for (const agents::CarController* listed : world.market()._carSystemList) {
+    for (const agents::CarController* listed : world.market().agents().Cars()) {
       if (listed->_car == car) return true;
     }
     return false;
@@ -87,7 +87,7 @@ TEST_F(ParkingRebuildTest, KeepsParkedCarsRemovesMovingOnesAndSendsWalkersBackTo
   EXPECT_FALSE(drivingObject);
   EXPECT_FALSE(queuedObject);
   EXPECT_FALSE(backObject);
-  EXPECT_EQ(world.market()._peopleSystemList.size(), 1u);
+  EXPECT_EQ(world.market().agents().Customers().size(), 1u);
 }
 
 // Customers getting into their cars leave the customer list while the
@@ -99,8 +99,7 @@ TEST(ParkingRebuildListTest, EveryCustomerWalkingBackGetsIntoItsCar) {
   std::vector<agents::CarMovementView*> cars;
   for (int i = 0; i < 4; ++i) cars.push_back(&world.NewCar());
   ASSERT_TRUE(world.RunUntil(
-      [&] { return std::all_of(cars.begin(), cars.end(), [](auto* car) { return car->Customer() != nullptr; }); },
-      30));
+      [&] { return std::all_of(cars.begin(), cars.end(), [](auto* car) { return car->Customer() != nullptr; }); }, 30));
   // The first three in the list walk back, the last one walks in.
   for (int i = 0; i < 3; ++i) cars[i]->Customer()->SearchPathToExit();
   world.RunSeconds(0.5);
@@ -112,8 +111,8 @@ TEST(ParkingRebuildListTest, EveryCustomerWalkingBackGetsIntoItsCar) {
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(cars[i]->currentPhase, Phase::ExitParking) << "car " << i;
   EXPECT_EQ(cars[3]->currentPhase, Phase::Parked);
-  ASSERT_EQ(world.market()._peopleSystemList.size(), 1u);
-  EXPECT_EQ(world.market()._peopleSystemList.front(), in.peopleController);
+  ASSERT_EQ(world.market().agents().Customers().size(), 1u);
+  EXPECT_EQ(world.market().agents().Customers().front(), in.peopleController);
   EXPECT_EQ(in.transform().position(), cars[3]->Slot()->WalkPoint->position());
 }
 

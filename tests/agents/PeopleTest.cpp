@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "agents/MarketVisualModel.h"
 #include "agents/ParkingQueueSlot.h"
 #include "agents/ParkingSlot.h"
 #include "economy/CheckoutModel.h"
@@ -34,8 +35,8 @@ class PeopleTest : public ::testing::Test {
   }
   // A customer standing in for others: it is never started.
   agents::PeopleController& Placeholder() {
-    engine::SceneObject* object = world.engine().scene().Instantiate("supermarket/customer", glm::vec3(30, 0, 30),
-                                                                     glm::quat(1, 0, 0, 0));
+    engine::SceneObject* object =
+        world.engine().scene().Instantiate("supermarket/customer", glm::vec3(30, 0, 30), glm::quat(1, 0, 0, 0));
     return *object->GetComponent<agents::PeopleController>();
   }
   void FillShopQueue(int count) {
@@ -83,16 +84,16 @@ TEST_F(PeopleTest, VisitsTheOneBuiltShopPaysAtTheCheckoutAndDrivesAway) {
         return false;
       },
       120));
-  const std::vector<Status> expected{Status::WAY_TO_MARKET,         Status::WAY_TO_SHOP_QUEUE,
-                                     Status::WAITING_IN_QUEUE_SHOP, Status::WAY_TO_CHECKOUT_QUEUE,
-                                     Status::WAITING_IN_CHECKOUT_QUEUE, Status::WAY_TO_PARKING};
+  const std::vector<Status> expected{
+      Status::WAY_TO_MARKET,         Status::WAY_TO_SHOP_QUEUE,         Status::WAITING_IN_QUEUE_SHOP,
+      Status::WAY_TO_CHECKOUT_QUEUE, Status::WAITING_IN_CHECKOUT_QUEUE, Status::WAY_TO_PARKING};
   EXPECT_EQ(statuses, expected);
   EXPECT_TRUE(servedOnArrival) << "first in its queue, it is served at once";
   EXPECT_DOUBLE_EQ(carried, fruit->GetCurrentProduction());
   EXPECT_EQ(world.statistics().customersServed, 1);
   EXPECT_DOUBLE_EQ(world.statistics().paidTotal, fruit->GetCurrentProduction());
   EXPECT_DOUBLE_EQ(world.view().money - moneyBefore, world.statistics().paidTotal);
-  EXPECT_TRUE(world.market()._peopleSystemList.empty());
+  EXPECT_TRUE(world.market().agents().Customers().empty());
   EXPECT_EQ(car.currentPhase, Phase::ExitParking);
 }
 
@@ -164,7 +165,8 @@ TEST_F(PeopleTest, AQueueThatMovedWhileTheRouteIsOnItsWayIsAskedForAgain) {
   EXPECT_FALSE(people.leftUnpaid());
 }
 
-TEST_F(PeopleTest, WithNoCheckoutRoomTheCustomerWaitsWhereItIsAndAsksAgain) {
+TEST_F(PeopleTest, WithNoCheckoutRoomNorWaitingAreaTheCustomerWaitsWhereItIsAndAsksAgain) {
+  world.market().agents().Building()->checkoutWaitZone = nullptr;
   std::vector<agents::PeopleController*> others;
   for (int i = 0; i < lane->MaxQueue; ++i) lane->_queue.push_back(&Placeholder());
   agents::PeopleView& people = ArrivingCustomer();
@@ -201,7 +203,7 @@ TEST_F(PeopleTest, AServiceOfTwoSecondsEndsInTheFrameTheTimeFirstRunsOut) {
 }
 
 TEST_F(PeopleTest, TheClientsSpeedResearchQuickensTheWalk) {
-  core::GamePlaySytem::instance->_multiSpeedClient = 0.2f;
+  world.market().agents().SetClientSpeedBonus(0.2f);
   agents::PeopleView& people = ArrivingCustomer();
   world.Frame();
   EXPECT_FLOAT_EQ(people._moveController->speed, 2.5f * 1.2f);

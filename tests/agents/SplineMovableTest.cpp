@@ -30,8 +30,8 @@ std::vector<glm::vec3> Zigzag(float turnDegrees, int legs) {
 }
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance) << "(" << actual.x << ", " << actual.y << ", "
-                                                               << actual.z << ")";
+  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, tolerance)
+      << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 class SplineMovableTest : public ::testing::Test {
@@ -89,7 +89,9 @@ TEST_P(SplineCornerAngleTest, OnlyTurnsSharperThanTheCornerAngleBecomeCurves) {
 INSTANTIATE_TEST_SUITE_P(Angles, SplineCornerAngleTest,
                          ::testing::Values(AngleCase{0.0f, 4, 0}, AngleCase{20.0f, 4, 0}, AngleCase{21.0f, 6, 2},
                                            AngleCase{90.0f, 6, 2}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.turnDegrees)) + "Degrees"; });
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.turnDegrees)) + "Degrees";
+                         });
 
 TEST_F(SplineMovableTest, TwoCornersInARowGiveTwoTurnsJoinedByALinearPiece) {
   const glm::vec3 p0(0, 0, 0), p1(10, 0, 0), p2(10, 0, 10), p3(0, 0, 10);
@@ -250,7 +252,8 @@ TEST_F(SplineMovableTest, DestroyingTheObjectWhileItMovesIsSafe) {
 
 TEST(SplineMovableCurveTest, TheTurnIsAQuadraticBezierRoundThePivot) {
   const glm::vec3 start(0, 0, 0), pivot(2, 0, 0), end(2, 0, 2);
-  ExpectNear(SplineMovable::CalculateCurvePosition(start, end, pivot, 0.5f), 0.25f * start + 0.5f * pivot + 0.25f * end);
+  ExpectNear(SplineMovable::CalculateCurvePosition(start, end, pivot, 0.5f),
+             0.25f * start + 0.5f * pivot + 0.25f * end);
   ExpectNear(SplineMovable::CalculateCurvePosition(start, end, pivot, -1.0f), start);
   ExpectNear(SplineMovable::CalculateCurvePosition(start, end, pivot, 2.0f), end);
   ExpectNear(SplineMovable::CalculateCurveLookDirection(start, end, pivot, 0.0f), 2.0f * (pivot - start));

@@ -2,9 +2,12 @@ shopfront_test_suite(agents
   agents/SplineMovableTest.cpp
   agents/ParkingTest.cpp
   agents/CarTest.cpp
+  agents/CarVipTest.cpp
+  agents/TutorialTest.cpp
   agents/PeopleTest.cpp
   agents/ParkingRebuildTest.cpp
   agents/FeedbackTest.cpp
   agents/MarketPlayTest.cpp
   agents/AgentProgressTest.cpp
+  agents/CheckoutWaitingLineTest.cpp
 )

@@ -75,8 +75,7 @@ TEST_F(DrawListTest, ALookSitsAtItsOffsetWithItsSizeInTheObjectsFrame) {
 }
 
 TEST_F(DrawListTest, SeeThroughLooksAreDrawnApart) {
-  scene.CreateObject("glass").looks = {Solid(Look::Shape::Box, {1, 1, 1, 0.5f}),
-                                       Solid(Look::Shape::Box, {1, 0, 0, 1})};
+  scene.CreateObject("glass").looks = {Solid(Look::Shape::Box, {1, 1, 1, 0.5f}), Solid(Look::Shape::Box, {1, 0, 0, 1})};
   list.Collect(scene, nullptr);
   EXPECT_EQ(list.opaque()[0].size(), 1u);
   ASSERT_EQ(list.transparent()[0].size(), 1u);
@@ -201,6 +200,103 @@ TEST_F(DrawListTest, CullingDropsWhatIsOffScreenButKeepsShadowsThatReachIn) {
   list.StopCulling();
   list.Collect(scene, nullptr);
   EXPECT_EQ(list.opaque()[DrawList::kBox].size(), 4u);
+}
+
+class DrawListBackdropTest : public DrawListTest {
+ protected:
+  // A view of the square -10 .. 10 on the x-z ground, seen from above.
+  glm::mat4 View() const {
+    const glm::mat4 view = glm::lookAt(glm::vec3(0, 50, 0), glm::vec3(0), glm::vec3(0, 0, 1));
+    return glm::ortho(-10.0f, 10.0f, -10.0f, 10.0f, 1.0f, 100.0f) * view;
+  }
+  engine::SceneObject& Place(const char* name, Look::Shape shape, glm::vec3 at, glm::vec3 size,
+                             glm::vec4 color = glm::vec4(1)) {
+    Look look = Solid(shape, color);
+    look.size = size;
+    auto& object = scene.CreateObject(name);
+    object.transform.SetPosition(at);
+    object.looks = {look};
+    return object;
+  }
+};
+
+TEST_F(DrawListBackdropTest, AGroundThatFillsTheViewBecomesTheBackdrop) {
+  Place("grass", Look::Shape::Plane, {0, -0.02f, 0}, {30, 1, 30}, {0.5f, 0.8f, 0.3f, 1});
+  Place("floor", Look::Shape::Plane, {0, 0, 0}, {8, 1, 8});
+  Place("shelf", Look::Shape::Box, {0, 0.5f, 0}, glm::vec3(1));
+  list.CullTo(View());
+  list.Collect(scene, nullptr);
+  ASSERT_TRUE(list.backdrop().has_value());
+  EXPECT_FLOAT_EQ(list.backdrop()->color.g, 0.8f);
+  ASSERT_EQ(list.opaque()[DrawList::kPlane].size(), 1u) << "the ground is not drawn as well";
+  EXPECT_FLOAT_EQ(list.opaque()[DrawList::kPlane][0].model[3].y, 0.0f);
+}
+
+TEST_F(DrawListBackdropTest, TheGroundIsDrawnWhenItCannotStandForTheClear) {
+  struct Case {
+    const char* what;
+    glm::vec3 groundSize;
+    float groundAngle;  // about x: a tilted ground is no level floor
+    Look::Shape other;  // one more solid of size 1
+    glm::vec3 otherAt;
+    bool culling;
+  };
+  const Case cases[] = {
+      {"the ground ends inside the view", {15, 1, 15}, 0, Look::Shape::Box, {0, 0.5f, 0}, true},
+      {"something reaches below the ground", {30, 1, 30}, 0, Look::Shape::Box, {0, 0.4f, 0}, true},
+      {"a floor lies level with the ground", {30, 1, 30}, 0, Look::Shape::Plane, {0, -0.02f, 0}, true},
+      {"the ground is tilted", {30, 1, 30}, 10, Look::Shape::Box, {0, 0.5f, 0}, true},
+      {"no view to fill", {30, 1, 30}, 0, Look::Shape::Box, {0, 0.5f, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (engine::SceneObject* object : scene.AllObjects()) scene.Destroy(object);
+    auto& ground = Place("ground", Look::Shape::Plane, {0, -0.02f, 0}, c.groundSize);
+    ground.transform.SetEulerAngles({c.groundAngle, 0, 0});
+    Place("other", c.other, c.otherAt, glm::vec3(1));
+    if (c.culling) {
+      list.CullTo(View());
+    } else {
+      list.StopCulling();
+    }
+    list.Collect(scene, nullptr);
+    EXPECT_FALSE(list.backdrop().has_value());
+    size_t planes = c.other == Look::Shape::Plane ? 2u : 1u;
+    EXPECT_EQ(list.opaque()[DrawList::kPlane].size(), planes);
+  }
+}
+
+TEST_F(DrawListBackdropTest, HigherFloorsComeFirstAndFloorsAtOneHeightKeepTheirOrder) {
+  Place("low", Look::Shape::Plane, {0, 0.00f, 0}, {2, 1, 2}, {0.1f, 0, 0, 1});
+  Place("high", Look::Shape::Plane, {0, 0.02f, 0}, {2, 1, 2}, {0.2f, 0, 0, 1});
+  Place("mid a", Look::Shape::Plane, {0, 0.01f, 0}, {2, 1, 2}, {0.3f, 0, 0, 1});
+  Place("mid b", Look::Shape::Plane, {0, 0.01f, 0}, {2, 1, 2}, {0.4f, 0, 0, 1});
+  list.Collect(scene, nullptr);
+  std::vector<float> reds;
+  for (const DrawList::Instance& plane : list.opaque()[DrawList::kPlane]) reds.push_back(plane.color.r);
+  EXPECT_EQ(reds, (std::vector<float>{0.2f, 0.3f, 0.4f, 0.1f}));
+}
+
+TEST_F(DrawListBackdropTest, SolidsAndShadowsWhollyUnderAnOpaquePanelAreLeftOut) {
+  // The view spans x -10 .. 10 over 200 pixels, 10 pixels a unit; seen from
+  // above with z up the screen, +x lies on the left: x = 5 at pixel 50. A
+  // panel covers pixels 0 .. 100 across, the whole height.
+  Place("under", Look::Shape::Box, {5, 0.5f, 0}, glm::vec3(1));
+  Place("astride", Look::Shape::Box, {0, 0.5f, 0}, glm::vec3(1));
+  Place("tall under", Look::Shape::Box, {7, 3, 0}, {1, 6, 1});  // its shadow may reach out: drawn
+  Place("beside", Look::Shape::Box, {-5, 0.5f, 0}, glm::vec3(1));
+  list.CullTo(View());
+  list.HideUnder({{0, 0, 100, 200}}, {200, 200});
+  list.Collect(scene, nullptr);
+  std::vector<float> drawn, casting;
+  for (const DrawList::Instance& box : list.opaque()[DrawList::kBox]) drawn.push_back(box.model[3].x);
+  for (const DrawList::Instance& box : list.shadowCasters()[DrawList::kBox]) casting.push_back(box.model[3].x);
+  EXPECT_EQ(drawn, (std::vector<float>{0, 7, -5}));
+  EXPECT_EQ(casting, (std::vector<float>{0, 7, -5}));
+
+  list.HideUnder({}, {200, 200});
+  list.Collect(scene, nullptr);
+  EXPECT_EQ(list.opaque()[DrawList::kBox].size(), 4u) << "no panel, nothing hidden";
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(FigureAnimationTest, AWalkBobsUpAndSwaysWithoutSinking) {
   EXPECT_NEAR(highest, FigureAnimation::kWalkBob, 0.01f);
   // The head leans to the sides in turn.
   const glm::vec3 headA = glm::vec3(FigureAnimation::WalkPose(0.1) * glm::vec4(0, 1.3f, 0, 1));
-  const glm::vec3 headB = glm::vec3(FigureAnimation::WalkPose(0.1 + 0.5 / FigureAnimation::kWalkStepsPerSecond) *
-                                    glm::vec4(0, 1.3f, 0, 1));
+  const glm::vec3 headB =
+      glm::vec3(FigureAnimation::WalkPose(0.1 + 0.5 / FigureAnimation::kWalkStepsPerSecond) * glm::vec4(0, 1.3f, 0, 1));
   EXPECT_LT(headA.x * headB.x, 0.0f);
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,7 +63,8 @@ TEST_F(FormatCommandsBinaryTest, ShowAmountPrintsEveryFormInTheLanguage) {
   ASSERT_EQ(german.exitCode, 0) << german.errors;
   const auto lines = Lines(german.output);
   ASSERT_EQ(lines.size(), 10u) << german.output;
-  EXPECT_EQ(lines[0], "ToShortUnit\t1,500\tB");
+  // German abbreviations, apart from the number by a no-break space.
+  EXPECT_EQ(lines[0], "ToShortUnit\t1,500\t\u00a0Mrd.");
   EXPECT_EQ(lines[4], "ToLongUnit\t1,500\tMilliarden");
 
   const auto small = Run("--show-amount 99999999 --lang de");
@@ -76,7 +79,7 @@ TEST_F(FormatCommandsBinaryTest, ShowTimePrintsTheTimeForms) {
   ASSERT_EQ(english.exitCode, 0) << english.errors;
   EXPECT_EQ(Lines(english.output), (std::vector<std::string>{
                                        "ToCronometer\t62:05\t",
-                                       "ToShortReadableTime\t1h 2m 5s\t",
+                                       "ToShortReadableTime\t1h 2min 5s\t",
                                        "ToLongReadableTime\t1 hour 2 minutes 5 seconds\t",
                                    }));
   const auto german = Run("--show-time 86405 --lang de");
@@ -136,6 +139,28 @@ TEST(FormatCommands, InfinityAndFractionsAreShownAsTheGameShowsThem) {
   ASSERT_EQ(fraction.exitCode, 0);
   EXPECT_EQ(Lines(fraction.output)[0], "ToCronometer\t0:59\t");
   EXPECT_EQ(Lines(fraction.output)[1], "ToShortReadableTime\t59s\t");
+}
+
+}  // namespace
+
+namespace {
+
+// English shows every amount and duration of the listing as it always
+// has; a change to an English text or to the formatting code shows up as
+// a difference here. After a deliberate change, regenerate the file with
+//   scripts/format-listing build/src/app/shopfront en assets > tests/app/data/format-listing-en.txt
+TEST(FormatListingTest, EnglishMatchesTheRecordedListing) {
+  const fs::path root = fs::path(SHOPFRONT_ASSETS_DIR).parent_path();
+  const auto listing = RunProcess("env -u DISPLAY bash " + (root / "scripts/format-listing").string() + " " +
+                                  SHOPFRONT_BINARY + " en " + SHOPFRONT_ASSETS_DIR);
+  ASSERT_EQ(listing.exitCode, 0) << listing.errors;
+  std::ifstream file(fs::path(SHOPFRONT_TEST_DATA_DIR) / "format-listing-en.txt");
+  ASSERT_TRUE(file) << "no recorded listing in " << SHOPFRONT_TEST_DATA_DIR;
+  const std::string recorded((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto expected = Lines(recorded);
+  const auto shown = Lines(listing.output);
+  ASSERT_EQ(shown.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(shown[i], expected[i]) << "line " << i + 1;
 }
 
 }  // namespace

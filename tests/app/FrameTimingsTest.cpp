@@ -29,6 +29,15 @@ TEST(FrameTimingsTest, ReportsEachPartOnItsOwn) {
   EXPECT_DOUBLE_EQ(report["drawing_ms"]["p99"].get<double>(), 0.5);
   // The 199th of 201 totals: 90 lie at or below the slow draw.
   EXPECT_DOUBLE_EQ(report["total_ms"]["p99"].get<double>(), 198.5);
+  EXPECT_DOUBLE_EQ(report["process_cpu_ms_per_frame"].get<double>(), 0) << "no processor time was given";
+}
+
+TEST(FrameTimingsTest, ProcessorTimeIsSharedOverTheTimedFrames) {
+  FrameTimings timings;
+  EXPECT_DOUBLE_EQ(timings.ProcessCpuMsPerFrame(), 0) << "no frames, no division by zero";
+  for (int i = 0; i < 4; ++i) timings.Add({1, 2, 3});
+  timings.SetProcessCpuMs(30);
+  EXPECT_DOUBLE_EQ(timings.Report()["process_cpu_ms_per_frame"].get<double>(), 7.5);
 }
 
 }  // namespace

@@ -16,9 +16,8 @@ using testing_support::RunProcess;
 class HeadlessRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("shopfront_runner_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("shopfront_runner_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder / "data");
   }
@@ -70,6 +69,39 @@ TEST_F(HeadlessRunnerTest, ABadOptionIsNamed) {
   const auto badValue = RunProcess(Run("--headless --seconds soon"));
   EXPECT_EQ(badValue.exitCode, 2);
   EXPECT_NE(badValue.errors.find("--seconds"), std::string::npos) << badValue.errors;
+}
+
+TEST_F(HeadlessRunnerTest, ARunThatCouldNotFinishIsRefused) {
+  for (const char* endless : {"--seconds inf", "--seconds nan", "--seconds 1e19", "--seconds 1e300", "--dt 1e-300",
+                              "--dt -inf", "--seconds 1e9 --dt 0.001"}) {
+    const auto result = RunProcess(Run(std::string("--headless ") + endless));
+    EXPECT_EQ(result.exitCode, 2) << endless;
+    EXPECT_NE(result.errors.find(endless[2] == 'd' ? "--dt" : "--seconds"), std::string::npos) << result.errors;
+    EXPECT_EQ(result.output, "") << endless;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, AnUnusableDataFolderIsRefusedBeforeTheGameStarts) {
+  std::ofstream(folder / "plain-file") << "not a folder";
+  for (const fs::path& unusable : {folder / "plain-file", folder / "plain-file" / "below"}) {
+    const auto result =
+        RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds 1 --data-dir " + unusable.string());
+    EXPECT_EQ(result.exitCode, 2) << unusable;
+    EXPECT_NE(result.errors.find(unusable.string()), std::string::npos) << result.errors;
+    EXPECT_EQ(result.errors.find("free some space"), std::string::npos) << result.errors;
+    EXPECT_EQ(result.output, "") << unusable;
+  }
+}
+
+TEST_F(HeadlessRunnerTest, TheLanguageOptionChangesTheTextsAndTheNumbers) {
+  // Region and separator forms name the same language for texts and numbers.
+  for (const char* code : {"de", "de-AT", "de_DE", "DE"}) {
+    const auto result = RunProcess(Run(std::string("--headless --seconds 1 --lang ") + code));
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    const auto summary = nlohmann::json::parse(LastLine(result.output));
+    EXPECT_EQ(summary["language"], "de") << code;
+    EXPECT_EQ(summary["culture"].get<std::string>().rfind("de", 0), 0u) << summary["culture"];
+  }
 }
 
 TEST_F(HeadlessRunnerTest, ABrokenCatalogueStopsWithOneClearLine) {

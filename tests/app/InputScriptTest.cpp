@@ -98,6 +98,9 @@ TEST(InputScriptTest, MistakesNameTheLineAndWhatIsExpected) {
       {"1 key home", "unknown key \"home\""},
       {"1 tap 1 2 3", "unexpected \"3\""},
       {"1 tap nan 2", "needs 2 numbers"},
+      {"1 tap-ui", "needs the name of a UI object"},
+      {"1 hold-ui Buy", "needs 1 numbers"},
+      {"1 release-ui Buy", "release-ui \"Buy\" without an earlier press-ui of it"},
   };
   for (const auto& [line, expected] : cases) {
     std::string error;
@@ -105,6 +108,12 @@ TEST(InputScriptTest, MistakesNameTheLineAndWhatIsExpected) {
     EXPECT_NE(error.find("s.txt line 2: "), std::string::npos) << error;
     EXPECT_NE(error.find(expected), std::string::npos) << line << " -> " << error;
   }
+}
+
+TEST(InputScriptTest, AnObjectIsPressedByOnePressAtATime) {
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse("1 press-ui Buy\n2 press-ui Buy\n3 release-ui Buy\n", "s.txt", error));
+  EXPECT_EQ(error, "s.txt line 2: \"Buy\" is still pressed from line 1; release-ui it first");
 }
 
 TEST(InputScriptTest, AMissingFileSaysWhichOptionNamedIt) {
@@ -127,6 +136,36 @@ TEST(InputScriptPlayerTest, ATapIsHeldAcrossAFrameAtOnePlace) {
     EXPECT_FLOAT_EQ(e.x, 270);
     EXPECT_FLOAT_EQ(e.y, 480);
   }
+}
+
+// Actions on UI objects start at the object's centre where it is when they
+// start; an object the locator does not know is skipped and reported.
+TEST(InputScriptPlayerTest, ActionsOnUiObjectsStartAtTheirCentre) {
+  InputScriptPlayer player(
+      Parse("0.1 tap-ui Buy\n0.5 press-ui Tab\n0.8 drag-ui Row 0 -300\n"
+            "1.5 release-ui Tab\n2.0 hold-ui Buy 0.5\n2.1 tap-ui Gone\n"));
+  player.SetLocator([](const std::string& target) -> std::optional<glm::vec2> {
+    if (target == "Buy") return glm::vec2(100, 200);
+    if (target == "Tab") return glm::vec2(300, 50);
+    if (target == "Row") return glm::vec2(270, 800);
+    return std::nullopt;
+  });
+  RecordingSink sink;
+  for (int frame = 0; frame <= 180; ++frame) {
+    sink.now = frame / 60.0;
+    player.Advance(sink.now, sink);
+  }
+  EXPECT_TRUE(player.Finished());
+  EXPECT_EQ(player.missedTargets(), (std::vector<std::string>{"Gone"}));
+  std::vector<std::string> downsAndUps;
+  for (const auto& e : sink.events) {
+    if (e.what == "move") continue;
+    downsAndUps.push_back(e.what + " " + std::to_string(static_cast<int>(e.x)) + "," +
+                          std::to_string(static_cast<int>(e.y)) + " " + std::to_string(static_cast<int>(e.at * 10)));
+  }
+  EXPECT_EQ(downsAndUps,
+            (std::vector<std::string>{"down 100,200 1", "up 100,200 1", "down 300,50 5", "down 270,800 8",
+                                      "up 270,500 11", "up 300,50 15", "down 100,200 20", "up 100,200 25"}));
 }
 
 TEST(InputScriptPlayerTest, ADragMovesSteadilyFromStartToEnd) {

@@ -20,11 +20,16 @@ TEST_P(ClosedSolid, FacesPointOutwardsAndFitTheUnitCube) {
   for (size_t i = 0; i < mesh.size(); i += 3) {
     const glm::vec3 centre = (mesh[i].position + mesh[i + 1].position + mesh[i + 2].position) / 3.0f;
     const glm::vec3 normal = mesh[i].normal;
+    // A collapsed triangle would be lit by a noise normal.
+    EXPECT_NE(mesh[i].position, mesh[i + 1].position) << "triangle " << i / 3;
+    EXPECT_NE(mesh[i + 1].position, mesh[i + 2].position) << "triangle " << i / 3;
+    EXPECT_NE(mesh[i + 2].position, mesh[i].position) << "triangle " << i / 3;
     EXPECT_NEAR(glm::length(normal), 1.0f, 1e-5);
     // Every face of these convex solids faces away from the middle.
     EXPECT_GT(glm::dot(normal, centre), 0.0f) << "triangle " << i / 3;
     // The winding agrees with the normal, which the renderer's culling relies on.
-    const glm::vec3 wound = glm::cross(mesh[i + 1].position - mesh[i].position, mesh[i + 2].position - mesh[i].position);
+    const glm::vec3 wound =
+        glm::cross(mesh[i + 1].position - mesh[i].position, mesh[i + 2].position - mesh[i].position);
     EXPECT_GT(glm::dot(wound, normal), 0.0f);
     for (int k = 0; k < 3; ++k) {
       low = glm::min(low, mesh[i + k].position);
@@ -48,6 +53,18 @@ TEST(PrimitiveMeshTest, SmallRoundSolidsHaveFewerTriangles) {
   for (Look::Shape shape : {Look::Shape::Cylinder, Look::Shape::Sphere, Look::Shape::Cone}) {
     EXPECT_LT(PrimitiveMesh::Build(shape, PrimitiveMesh::kSmallRoundSides).size() * 2,
               PrimitiveMesh::Build(shape, PrimitiveMesh::kRoundSides).size() + 1);
+  }
+}
+
+TEST(PrimitiveMeshTest, ASphereDropsTheCollapsedTrianglesAtBothPoles) {
+  // Two triangles per side and band, less one per side at each pole, on
+  // every CPU whether or not it fuses multiply-adds.
+  struct Case {
+    int sides;
+    size_t triangles;
+  };
+  for (const Case& c : {Case{8, 48}, Case{16, 224}}) {
+    EXPECT_EQ(PrimitiveMesh::Sphere(c.sides).size(), c.triangles * 3) << c.sides << " sides";
   }
 }
 

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 TEST(PurchaseScriptParse, ReadsEveryFormSkippingBlanksAndComments) {
   std::string error;
   const auto script = app::PurchaseScript::Parse(
-      "# start\n\nlevelup FRUIT\n  levelup CHECKOUT1 12  \nhire FRUIT\nresearch PARKING\nopen CHECKOUT2\nbuild\r\nparking\n",
+      "# start\n\nlevelup FRUIT\n  levelup CHECKOUT1 12  \nhire FRUIT\nresearch PARKING\nopen "
+      "CHECKOUT2\nbuild\r\nparking\n",
       "buy.txt", error);
   ASSERT_TRUE(script.has_value()) << error;
   const auto& p = script->purchases();
@@ -36,9 +37,9 @@ TEST(PurchaseScriptParse, ReadsEveryFormSkippingBlanksAndComments) {
 }
 
 TEST(PurchaseScriptParse, ALineItCannotReadIsNamedWithItsNumber) {
-  for (const char* bad : {"levelup", "levelup FRUIT 0", "levelup FRUIT x", "levelup FRUIT 2 3", "hire",
-                          "hire FRUIT BAKERY", "open FRUIT", "open CHECKOUT9", "build now", "parking 2", "sell FRUIT",
-                          "LEVELUP FRUIT"}) {
+  for (const char* bad :
+       {"levelup", "levelup FRUIT 0", "levelup FRUIT x", "levelup FRUIT 2 3", "hire", "hire FRUIT BAKERY", "open FRUIT",
+        "open CHECKOUT9", "build now", "parking 2", "sell FRUIT", "LEVELUP FRUIT"}) {
     std::string error;
     const auto script = app::PurchaseScript::Parse(std::string("build\n\n") + bad + "\nbuild\n", "buy.txt", error);
     EXPECT_FALSE(script.has_value()) << bad;
@@ -47,6 +48,18 @@ TEST(PurchaseScriptParse, ALineItCannotReadIsNamedWithItsNumber) {
   std::string error;
   EXPECT_FALSE(app::PurchaseScript::Load("/nonexistent/buy.txt", error).has_value());
   EXPECT_NE(error.find("/nonexistent/buy.txt"), std::string::npos);
+  const std::string folder = fs::temp_directory_path().string();
+  EXPECT_FALSE(app::PurchaseScript::Load(folder, error).has_value());
+  EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+}
+
+TEST(PurchaseScriptParse, AnyWhitespaceMakesABlankLine) {
+  for (const char* blank : {"\v", "\f", " \v\f\t ", "\r", "\v# a comment"}) {
+    std::string error;
+    const auto script = app::PurchaseScript::Parse(std::string("build\n") + blank + "\nparking\n", "buy.txt", error);
+    ASSERT_TRUE(script.has_value()) << error;
+    EXPECT_EQ(script->purchases().size(), 2u);
+  }
 }
 
 using PurchaseScriptApply = economy_test::MarketFixture;
@@ -60,7 +73,7 @@ TEST_F(PurchaseScriptApply, TriesEachPurchaseInOrderAndSkipsWhatItCannotAfford) 
   ASSERT_TRUE(script.has_value()) << error;
   ASSERT_TRUE(script->Apply(market, error)) << error;
   EXPECT_EQ(market.GetGeneratorModel("FRUIT")->level, 4);
-  EXPECT_EQ(market.GetGeneratorModel("BAKERY")->level, 1);  // 1500 of the 2000
+  EXPECT_EQ(market.GetGeneratorModel("BAKERY")->level, 1);     // 1500 of the 2000
   EXPECT_EQ(market.checkOutSystem.checkOutList[1]->level, 0);  // 800 no longer there
   EXPECT_EQ(market.checkOutSystem.checkOutList[2]->level, 0);  // not open: no level-up
   EXPECT_EQ(market.GetGeneratorModel("FRUIT")->researchLevel, 1);
@@ -115,9 +128,9 @@ class BuyRunTest : public ::testing::Test {
 
   testing_support::ProcessResult Run(const std::string& purchases) const {
     std::ofstream(folder / "buy.txt") << purchases;
-    return testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds 1 --start-time 1700000000" +
-                                       " --data-dir " + (folder / "data").string() + " --buy " +
-                                       (folder / "buy.txt").string());
+    return testing_support::RunProcess(std::string(SHOPFRONT_BINARY) +
+                                       " --headless --seconds 1 --start-time 1700000000" + " --data-dir " +
+                                       (folder / "data").string() + " --buy " + (folder / "buy.txt").string());
   }
   Json SavedGame() const {
     std::ifstream in(folder / "data" / "SaveSave.bytes");

@@ -1,13 +1,37 @@
 shopfront_test_suite(app
+  app/BalanceTest.cpp
+  app/BalanceSimulatorTest.cpp
+  app/PlayerPolicyTest.cpp
   app/DrawListTest.cpp
   app/FigureAnimationTest.cpp
   app/FormatCommandsTest.cpp
   app/FrameTimingsTest.cpp
   app/HeadlessRunnerTest.cpp
   app/InputScriptTest.cpp
-  app/PngFileTest.cpp
   app/PrimitiveMeshTest.cpp
   app/PurchaseScriptTest.cpp
+  app/UiGalleryRunTest.cpp
   app/ViewCameraTest.cpp
+  app/WorldLabelLookTest.cpp
+  app/UiRenderTest.cpp
   app/WindowedRunTest.cpp
+  app/SettingsAndPremiumWindowTest.cpp
+  app/TouchPlayTest.cpp
+  app/VipCarWindowTest.cpp
+  app/TutorialWindowTest.cpp
+  app/SplashRunTest.cpp
 )
+
+# The sound output needs SDL2_mixer, which comes with the window.
+if(TARGET shopfront_sound)
+  shopfront_test_suite(app_sound
+    app/SdlMixerBackendTest.cpp
+  )
+  target_link_libraries(app_sound_tests PRIVATE shopfront_sound)
+endif()
+
+# The window's pieces that need no window: only when the window is built.
+if(TARGET shopfront_window)
+  target_sources(app_tests PRIVATE app/TtfTextMeasurerTest.cpp app/UiOccluderTest.cpp)
+  target_link_libraries(app_tests PRIVATE shopfront_window)
+endif()

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -14,6 +15,8 @@
 
 #include "PngReader.h"
 #include "RunProcess.h"
+#include "VirtualDisplay.h"
+#include "WindowedGame.h"
 
 // The real game in a window under a virtual X server: input scripts drive
 // it, and its own summary line says what happened.
@@ -24,53 +27,14 @@ using nlohmann::json;
 using testing_support::LastLine;
 using testing_support::RunProcess;
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using testing_support::HaveXvfb;
 
-class WindowedRunTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("shopfront_window_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  std::string Game(const std::string& arguments) const {
-    // Each test program searches for a free display from its own number, so
-    // tests run side by side rarely race for the same one.
-    const std::string firstDisplay = std::to_string(100 + ::getpid() % 800);
-    return "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + firstDisplay + " -s \"-screen 0 1080x1920x24\" " +
-           std::string(SHOPFRONT_BINARY) +
-           " --data-dir " + (folder / "data").string() + " " + arguments;
-  }
-
-  std::string Script(const std::string& text) const {
-    const fs::path path = folder / "input.txt";
-    std::ofstream(path) << text;
-    return path.string();
-  }
-
-  // Runs the game and returns its summary line.
-  json Summary(const std::string& arguments) const {
-    const auto result = RunProcess(Game(arguments));
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    try {
-      return json::parse(LastLine(result.output));
-    } catch (const json::exception& e) {
-      ADD_FAILURE() << "no summary line: " << e.what() << "\n" << result.output << result.errors;
-      return json::object();
-    }
-  }
-
-  fs::path folder;
-};
+class WindowedRunTest : public testing_support::WindowedGame {};
 
 glm::vec3 Vec3(const json& value) { return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()}; }
 
 TEST_F(WindowedRunTest, DragPinchAndTapMoveZoomAndSelect) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
 
   // Where the shops are on screen half a second in, before any input.
   const json before = Summary("--frames 30");
@@ -85,18 +49,22 @@ TEST_F(WindowedRunTest, DragPinchAndTapMoveZoomAndSelect) {
   }
   ASSERT_TRUE(shop.is_object()) << "no shop to tap in " << before["tap_targets"].dump();
 
-  // Tap the shop at the same moment, then drag the view a long way (into
-  // the bounds) and spread two fingers to zoom in.
-  const std::string script = Script(
-      "0.5 tap " + std::to_string(shop["screen"][0].get<float>()) + " " +
-      std::to_string(shop["screen"][1].get<float>()) + "\n"
-      "1.0 drag 270 300 200 900 0.5\n"
-      "2.5 pinch 270 480 200 0.4\n");
+  // Tap the shop at the same moment (its menu opens), close the menu, then
+  // drag the view a long way (into the bounds) and spread two fingers.
+  const std::string script = Script("0.5 tap " + std::to_string(shop["screen"][0].get<float>()) + " " +
+                                    std::to_string(shop["screen"][1].get<float>()) +
+                                    "\n"
+                                    "1.2 tap-ui SellingPointMenu/Back\n"
+                                    "2.0 drag 270 300 200 900 0.5\n"
+                                    "3.5 pinch 270 480 200 0.4\n");
   const fs::path shot = folder / "shot.png";
-  const json after = Summary("--frames 240 --input-script " + script + " --screenshot " + shot.string());
+  const json after = Summary("--frames 300 --input-script " + script + " --screenshot " + shot.string());
 
   ASSERT_TRUE(after["selected"].is_object()) << after.dump();
   EXPECT_EQ(after["selected"]["zone"], shop["zone"]);
+  // The menu's back button was there to press; the drag below pans only
+  // once the menu has gone.
+  EXPECT_TRUE(after["ui"]["missed_targets"].empty()) << after["ui"].dump();
   const json& camera = after["camera"];
   EXPECT_GT(glm::distance(Vec3(camera["position"]), Vec3(after["camera_start"])), 0.5f) << camera.dump();
   EXPECT_TRUE(camera["within_bounds"].get<bool>()) << camera.dump();
@@ -122,8 +90,21 @@ TEST_F(WindowedRunTest, DragPinchAndTapMoveZoomAndSelect) {
   EXPECT_LT(largest, size_t(image->width) * size_t(image->height) * 8 / 10) << "one colour fills the screen";
 }
 
+// In the real window a scripted tap on a named button of the gallery reaches
+// the interface, is counted as that button's click and selects nothing behind.
+TEST_F(WindowedRunTest, ATapOnANamedGalleryButtonIsCountedInTheWindow) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const json summary = Summary("--ui-gallery --frames 60 --input-script " +
+                               Script("0.3 tap-ui BuyButton\n0.6 tap-ui MaxButton\n0.7 tap-ui MaxButton\n"));
+  ASSERT_TRUE(summary["ui"].is_object()) << summary.dump();
+  EXPECT_EQ(summary["ui"]["clicks"]["BuyButton"], 1) << summary["ui"].dump();
+  EXPECT_EQ(summary["ui"]["clicks"]["MaxButton"], 2) << summary["ui"].dump();
+  EXPECT_TRUE(summary["ui"]["missed_targets"].empty()) << summary["ui"].dump();
+  EXPECT_TRUE(summary["selected"].is_null()) << summary["selected"].dump();
+}
+
 TEST_F(WindowedRunTest, TheBackKeyEndsTheGameAndSaves) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   const json summary = Summary("--frames 600 --input-script " + Script("0.5 key back\n"));
   const auto frames = summary["frames"].get<int>();
   EXPECT_GE(frames, 30);
@@ -131,16 +112,53 @@ TEST_F(WindowedRunTest, TheBackKeyEndsTheGameAndSaves) {
   EXPECT_FALSE(fs::is_empty(folder / "data")) << "nothing saved";
 }
 
+// The game killed while the welcome-back offer is open loses nothing: the
+// next start offers the same payout, and collecting it by touch pays it once.
+TEST_F(WindowedRunTest, AWelcomeBackOfferSurvivesAKillAndIsPaidOnceWhenCollected) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const fs::path save = folder / "data" / "SaveSave.bytes";
+  const auto readSave = [&save] {
+    std::ifstream in(save);
+    return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  };
+  // A game saved two hours ago, its tutorial done.
+  ASSERT_EQ(RunProcess("env " + Game("--headless --seconds 1")).exitCode, 0);
+  json old = readSave();
+  old["timestamp"] = old["timestamp"].get<long long>() - 7200;
+  std::ofstream(save) << old.dump();
+  std::ofstream(folder / "data" / "settings.json") << R"({"TutComplete":1})";
+
+  // Killed once the offer is on screen (it is saved as it opens).
+  const std::string killed = "env " + Game("--frames 100000") + " >/dev/null 2>&1 & pid=$!; i=0; " +
+                             "while [ $i -lt 600 ] && ! grep -q '\"moneyPending\":[1-9]' " + save.string() +
+                             "; do sleep 0.1; i=$((i+1)); done; sleep 0.5; kill -KILL $pid; wait $pid; echo $?";
+  const auto run = RunProcess(killed);
+  EXPECT_EQ(LastLine(run.output), "137") << "the game should have been killed: " << run.output << run.errors;
+  const json afterKill = readSave();
+  const double offer = afterKill.value("moneyPending", 0.0);
+  ASSERT_GT(offer, 1000) << afterKill.dump();
+  EXPECT_DOUBLE_EQ(afterKill["money"].get<double>(), 200 + offer) << "the saved money holds the open offer";
+
+  const json summary = Summary("--frames 150 --input-script " + Script("1.5 tap-ui Collect\n"));
+  EXPECT_TRUE(summary["ui"]["missed_targets"].empty()) << summary["ui"].dump();
+  EXPECT_DOUBLE_EQ(summary["money"].get<double>(), 200 + offer) << "offered again and paid once";
+  EXPECT_DOUBLE_EQ(summary["money_pending"].get<double>(), 0);
+  const json collected = readSave();
+  EXPECT_DOUBLE_EQ(collected["money"].get<double>(), 200 + offer);
+  EXPECT_DOUBLE_EQ(collected.value("moneyPending", 0.0), 0);
+}
+
 TEST_F(WindowedRunTest, AScriptedRunWithoutAFrameCountEndsSoonAfterItsScript) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
-  const auto result = RunProcess("timeout 60 env " + Game("--dt 0.05 --input-script " + Script("1.0 drag 10 10 60 60 0.5\n")));
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const auto result =
+      RunProcess("timeout 60 env " + Game("--dt 0.05 --input-script " + Script("1.0 drag 10 10 60 60 0.5\n")));
   ASSERT_EQ(result.exitCode, 0) << result.errors;
   // The drag ends at 1.5 s; a game second later the run stops by itself.
   EXPECT_EQ(json::parse(LastLine(result.output))["frames"].get<int>(), 50);
 }
 
 TEST_F(WindowedRunTest, ATimingRunReportsMedianAndSlowFrames) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   const json timings = Summary("--bench-frames 20")["timings"];
   EXPECT_EQ(timings["frames"], 20);
   for (const char* part : {"simulation_ms", "drawing_ms", "total_ms"}) {
@@ -148,10 +166,11 @@ TEST_F(WindowedRunTest, ATimingRunReportsMedianAndSlowFrames) {
     EXPECT_GE(timings[part]["p99"].get<double>(), timings[part]["median"].get<double>()) << part;
   }
   EXPECT_GE(timings["total_ms"]["median"].get<double>(), timings["drawing_ms"]["median"].get<double>());
+  EXPECT_GT(timings["process_cpu_ms_per_frame"].get<double>(), 0);
 }
 
 TEST_F(WindowedRunTest, BrokenGameDataStopsWithOneLineAndNoBoxInAnAutomatedRun) {
-  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs xvfb and xauth)";
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   const fs::path assets = folder / "assets";
   fs::copy(SHOPFRONT_ASSETS_DIR, assets, fs::copy_options::recursive);
   std::ofstream(assets / "GameData.json") << "{\"FRUIT\": ";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,17 +19,45 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+// Ranges like the game data's: 50 levels, three products, four employees,
+// five researches; the lot has eight levels.
 core::GeneratorStaticModel Record(const std::string& id) {
   core::GeneratorStaticModel record;
   record.id = id;
+  record.is_shop = id == "FRUIT" || id == "BAKERY";
+  record.is_checkout = id.rfind("CHECKOUT", 0) == 0;
+  record.max_level = id == "PARKING" ? 8 : 50;
+  record.bonusAtLevel = {1, 10, 25};
+  record.employeePrice = {60, 480, 3000, 18000};
+  record.salaryPrice = {150, 1500, 15000, 150000, 1500000};
   return record;
+}
+
+// `good` with the first `"key":value` replaced by `"key":replacement`, the
+// number text kept exactly (a JSON library would not write 1e400).
+std::string WithNumberText(const std::string& good, const std::string& key, const std::string& replacement) {
+  const std::string quoted = "\"" + key + "\":";
+  const size_t start = good.find(quoted);
+  if (start == std::string::npos) return good;
+  const size_t valueStart = start + quoted.size();
+  const size_t valueEnd = good.find_first_of(",}", valueStart);
+  return good.substr(0, valueStart) + replacement + good.substr(valueEnd);
+}
+
+std::string WithZoneValue(const std::string& good, const char* zone, const char* key, int64_t value) {
+  Json save = Json::parse(good);
+  save["zones"][zone][key] = value;
+  return save.dump();
 }
 
 class SaveSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("shopfront_save_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Parameterised names hold "/" ("Case/Truncated"): flattened, so that the
+    // folder sits right in the temp folder and TearDown removes all of it.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder = fs::temp_directory_path() / ("shopfront_save_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(folder);
     for (const char* id : {"FRUIT", "BAKERY", "CHECKOUT1", "CHECKOUT2", "PARKING"}) catalogue.Set(id, Record(id));
     saves.Init(folder.string());
@@ -92,7 +121,7 @@ TEST_F(SaveSystemTest, ANewGameStartsWithTheFruitShopOneLaneAndTheParkingLot) {
 
 TEST_F(SaveSystemTest, EveryFieldSurvivesASaveAndALoad) {
   core::SaveModel model;
-  model.evolution = 4;
+  model.evolution = 1;
   model.timestamp = 1'700'000'123;
   model.money = 9007199254740994.0;  // 2^53 + 2
   model.gems = 17;
@@ -161,12 +190,11 @@ TEST_F(SaveSystemTest, TheTextIsCompactWithMembersInOrderAndDoublesInShortForm) 
   std::vector<std::string> keys;
   const Json parsed = Json::parse(text);
   for (const auto& [key, value] : parsed.items()) keys.push_back(key);
-  EXPECT_EQ(keys, std::vector<std::string>({"evolution", "timestamp", "money", "gems", "elapsedTime",
-                                            "finishVideoPowerUpTimestamp", "videoPrizeToCollect",
-                                            "videosWatchedForAdCampaign", "moneyOnPockets", "zones", "costMultiplier",
-                                            "evolutionMultiplier", "videoPowerUpTimeIncrease",
-                                            "maxVideoPowerUpTimeIncrease", "shopsBuilded", "customersServed",
-                                            "statistics"}));
+  EXPECT_EQ(keys, std::vector<std::string>(
+                      {"evolution", "timestamp", "money", "gems", "elapsedTime", "finishVideoPowerUpTimestamp",
+                       "videoPrizeToCollect", "videosWatchedForAdCampaign", "moneyOnPockets", "zones", "costMultiplier",
+                       "evolutionMultiplier", "videoPowerUpTimeIncrease", "maxVideoPowerUpTimeIncrease", "shopsBuilded",
+                       "customersServed", "statistics"}));
 }
 
 TEST_F(SaveSystemTest, ReadingIgnoresUnknownMembersAndDefaultsMissingOnes) {
@@ -184,6 +212,16 @@ TEST_F(SaveSystemTest, ReadingIgnoresUnknownMembersAndDefaultsMissingOnes) {
   EXPECT_EQ(lane2.employeesGifted, 1);
   EXPECT_EQ(lane2.maxPeopleInQueue, 4);
   EXPECT_EQ(lane2.speedMultiplier, 1);
+}
+
+// The lot reads only its levels: other members a save holds for it (older
+// saves and hand-made ones carry a product and hires) do not damage it.
+TEST_F(SaveSystemTest, TheLotsUnusedMembersAreNotCheckedAgainstAShopsRanges) {
+  Write(Main(), R"({"money":1,"zones":{"PARKING":{"level":6,"productIndex":5,"employeesBought":5},
+      "CHECKOUT1":{"level":1},"CHECKOUT2":{}}})");
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  ASSERT_TRUE(loaded.has_value()) << (saves.loadProblem() ? saves.loadProblem()->message : "");
+  EXPECT_EQ(loaded->zones.At("PARKING").level, 6);
 }
 
 TEST_F(SaveSystemTest, EachSaveKeepsThePreviousOneAsTheBackup) {
@@ -269,6 +307,11 @@ TEST_P(DamagedSaveTest, WithoutABackupIsKeptAsideAndANewGameStarts) {
   EXPECT_NE(errors[0].find("new game"), std::string::npos) << errors[0];
 }
 
+TEST_P(DamagedSaveTest, WorksInOneFolderRightInTheTempFolder) {
+  // Otherwise TearDown removes the last part of the path and leaves the rest.
+  EXPECT_EQ(folder.parent_path(), fs::temp_directory_path()) << folder;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedSaveTest,
     ::testing::Values(
@@ -288,13 +331,53 @@ INSTANTIATE_TEST_SUITE_P(
                  return save.dump();
                },
                "money"},
-        Damage{"MissingZone",
+        Damage{"MissingParkingLot",
                [](const std::string& good) {
                  Json save = Json::parse(good);
-                 save["zones"].erase("CHECKOUT2");
+                 save["zones"].erase("PARKING");
                  return save.dump();
                },
-               "CHECKOUT2"},
+               "PARKING"},
+        Damage{"MoneyBeyondADouble", [](const std::string& good) { return WithNumberText(good, "money", "1e400"); },
+               "not valid JSON"},
+        Damage{"ZoneNumberBeyondADouble",
+               [](const std::string& good) { return WithNumberText(good, "speedMultiplier", "-1e400"); },
+               "not valid JSON"},
+        Damage{"LargerThanAnySave",
+               [](const std::string& good) {
+                 // A valid save padded with 1.3 MB of numbers.
+                 std::string padding = "{";
+                 for (int i = 0; i < 100'000; ++i) padding += "\"n" + std::to_string(i) + "\":1.5,";
+                 padding.back() = '}';
+                 std::string padded = good;
+                 const std::string empty = "\"statistics\":{}";
+                 return padded.replace(padded.find(empty), empty.size(), "\"statistics\":" + padding);
+               },
+               "bytes"},
+        Damage{"ParkingLevelBelowZero",
+               [](const std::string& good) { return WithZoneValue(good, "PARKING", "level", -1); },
+               "zones.PARKING.level"},
+        Damage{"ParkingLevelPastTheTop",
+               [](const std::string& good) { return WithZoneValue(good, "PARKING", "level", 99); },
+               "zones.PARKING.level"},
+        Damage{"EmployeesBoughtBelowZero",
+               [](const std::string& good) { return WithZoneValue(good, "FRUIT", "employeesBought", -3); },
+               "zones.FRUIT.employeesBought"},
+        Damage{"ProductIndexPastTheLast",
+               [](const std::string& good) { return WithZoneValue(good, "BAKERY", "productIndex", 99); },
+               "zones.BAKERY.productIndex"},
+        Damage{"ResearchLevelPastTheLast",
+               [](const std::string& good) { return WithZoneValue(good, "FRUIT", "researchLevel", 6); },
+               "zones.FRUIT.researchLevel"},
+        Damage{"LaneLevelPastTheTop",
+               [](const std::string& good) { return WithZoneValue(good, "CHECKOUT1", "level", 51); },
+               "zones.CHECKOUT1.level"},
+        Damage{"EvolutionBelowZero", [](const std::string& good) { return WithNumberText(good, "evolution", "-1"); },
+               "evolution"},
+        Damage{"EvolutionAtTheIntLimit",
+               [](const std::string& good) { return WithNumberText(good, "evolution", "2147483647"); }, "evolution"},
+        Damage{"TimestampBelowZero", [](const std::string& good) { return WithNumberText(good, "timestamp", "-5"); },
+               "timestamp"},
         Damage{"NotAnObject", [](const std::string&) { return std::string("[1,2]"); }, "an object"},
         Damage{"LevelOutOfRange",
                [](const std::string& good) {
@@ -304,6 +387,29 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "zones.PARKING.level"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(SaveSystemTest, ASaveTheGameMayNotOpenIsLeftAloneAndNotOverwritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root opens every file; run as a normal user";
+  ASSERT_TRUE(saves.Save(Played(111)));
+  ASSERT_TRUE(saves.Save(Played(222)));
+  fs::permissions(Main(), fs::perms::none);
+  const std::string before = TextOf(Played(222));
+
+  const auto loaded = saves.LoadLocalSave(catalogue);
+  EXPECT_FALSE(loaded.has_value());
+  ASSERT_TRUE(saves.loadProblem().has_value());
+  EXPECT_TRUE(saves.loadProblem()->keptAs.empty());
+  EXPECT_NE(saves.loadProblem()->message.find("without saving"), std::string::npos) << saves.loadProblem()->message;
+  EXPECT_FALSE(fs::exists(folder / "SaveSave.bytes.damaged"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(Main().string()), std::string::npos) << errors[0];
+
+  // Playing on writes nothing over the file or its backup.
+  EXPECT_FALSE(saves.Save(Played(333)));
+  fs::permissions(Main(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Read(Main()), before);
+  EXPECT_EQ(Read(Backup()), TextOf(Played(111)));
+}
 
 TEST_F(SaveSystemTest, ADamagedBackupIsKeptAsideToo) {
   Write(Main(), "{");
@@ -317,12 +423,33 @@ TEST_F(SaveSystemTest, ADamagedBackupIsKeptAsideToo) {
   EXPECT_NE(errors[0].find("either"), std::string::npos) << errors[0];
 }
 
-TEST_F(SaveSystemTest, AShopMissingFromTheSaveIsNoDamage) {
-  core::SaveModel model = Played(5);
-  model.zones.Remove("BAKERY");  // a shop added to the game after this save
-  ASSERT_TRUE(saves.Save(model));
-  EXPECT_TRUE(saves.LoadLocalSave(catalogue).has_value());
-  EXPECT_FALSE(saves.loadProblem().has_value());
+TEST_F(SaveSystemTest, AShopOrALaneMissingFromTheSaveIsNoDamage) {
+  // Zones added to the game after this save start unbuilt.
+  for (const char* added : {"BAKERY", "CHECKOUT2"}) {
+    core::SaveModel model = Played(5);
+    model.zones.Remove(added);
+    ASSERT_TRUE(saves.Save(model));
+    const auto loaded = saves.LoadLocalSave(catalogue);
+    ASSERT_TRUE(loaded.has_value()) << added << ": " << (saves.loadProblem() ? saves.loadProblem()->message : "");
+    EXPECT_FALSE(loaded->zones.Contains(added));
+    EXPECT_FALSE(saves.loadProblem().has_value()) << added;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SaveSystemTest, TimestampsPast2038ReadBackWhole) {
+  // Today's saves hold 32-bit numbers; they read back the same.
+  for (int64_t when : {int64_t{1'700'000'000}, int64_t{2'147'483'648}, int64_t{4'102'444'800}}) {
+    core::SaveModel model = Played(5);
+    model.timestamp = when;
+    model.finishVideoPowerUpTimestamp = when + 3600;
+    ASSERT_TRUE(saves.Save(model));
+    EXPECT_NE(Read(Main()).find("\"timestamp\":" + std::to_string(when) + ","), std::string::npos);
+    const auto loaded = saves.LoadLocalSave(catalogue);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->timestamp, when);
+    EXPECT_EQ(loaded->finishVideoPowerUpTimestamp, when + 3600);
+  }
 }
 
 TEST_F(SaveSystemTest, NothingIsWrittenWithoutTheSerializerOrAFolder) {

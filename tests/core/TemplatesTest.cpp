@@ -470,8 +470,8 @@ TEST_F(BuildingTest, CustomersCanReachEveryQueuePlaceFromTheEntrance) {
         mustReach.push_back({id + " queue", anchor + place});
       }
       for (int i = 1; i <= kEmployeeStands; ++i) {
-        mustStandOn.push_back({id + " employee_" + std::to_string(i),
-                               anchor + Child(shop, "employee_" + std::to_string(i))->position});
+        mustStandOn.push_back(
+            {id + " employee_" + std::to_string(i), anchor + Child(shop, "employee_" + std::to_string(i))->position});
       }
       mustStandOn.push_back({id + " manager_pos", anchor + Child(shop, "manager_pos")->position});
     }
@@ -520,8 +520,8 @@ TEST_F(BuildingTest, CustomersCanReachEveryQueuePlaceFromTheEntrance) {
           << name << " at " << point.x << ", " << point.z << " cannot be reached from the entrance";
     }
     for (const auto& [name, point] : mustStandOn) {
-      EXPECT_TRUE(grid.IsWalkable(grid.CellAt(point))) << name << " at " << point.x << ", " << point.z
-                                                         << " is not on free floor";
+      EXPECT_TRUE(grid.IsWalkable(grid.CellAt(point)))
+          << name << " at " << point.x << ", " << point.z << " is not on free floor";
     }
   }
 }
@@ -642,10 +642,11 @@ TEST_F(ParkingTest, CarsComeAndGoOnTheRoadAndTheLotKeepsClearOfTheMarket) {
     for (const auto& name : onRoad) {
       const TemplateNode* p = Child(parking, name);
       ASSERT_NE(p, nullptr) << name;
-      const glm::vec3 world = origin + (name.find('/') != std::string::npos
-                                            ? Child(parking, name.substr(0, name.find('/')))->position
-                                            : glm::vec3(0.0f)) +
-                              p->position;
+      const glm::vec3 world =
+          origin +
+          (name.find('/') != std::string::npos ? Child(parking, name.substr(0, name.find('/')))->position
+                                               : glm::vec3(0.0f)) +
+          p->position;
       EXPECT_TRUE(roadRect.Contains(world)) << name << " at " << world.x << ", " << world.z << " is off the road";
     }
     const Rect lot = FootprintAt(parking, origin);
@@ -716,7 +717,8 @@ TEST_F(TemplatesTest, AgentsHaveTheirLooksEffectsAndSpeeds) {
   ASSERT_NE(looks, nullptr);
   EXPECT_GE(looks->children.size(), 2u);
   for (const auto& look : looks->children) EXPECT_FALSE(look.active) << "one look is switched on at creation";
-  for (const char* fx : {"FX_Pay", "FX_Angry"}) EXPECT_EQ(Child(customer, fx) ? Role(*Child(customer, fx)) : "", "ParticleEffect") << fx;
+  for (const char* fx : {"FX_Pay", "FX_Angry"})
+    EXPECT_EQ(Child(customer, fx) ? Role(*Child(customer, fx)) : "", "ParticleEffect") << fx;
 
   const TemplateNode& vip = Load("supermarket/car_vip");
   EXPECT_NE(Child(vip, "FX_Glow"), nullptr);

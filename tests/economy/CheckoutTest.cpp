@@ -56,7 +56,8 @@ TEST(CheckoutModelFormulas, ServiceTimeIsSixtyOverTheRateWithTheSpeedResearch) {
     float research;
     float seconds;
   };
-  for (const Case& c : std::vector<Case>{{6, 0, 10}, {6, 0.2f, 60.0f / 7.2f}, {12, 0, 5}, {7.5f, 0.2f, 60.0f / (1.2f * 7.5f)}}) {
+  for (const Case& c :
+       std::vector<Case>{{6, 0, 10}, {6, 0.2f, 60.0f / 7.2f}, {12, 0, 5}, {7.5f, 0.2f, 60.0f / (1.2f * 7.5f)}}) {
     EXPECT_FLOAT_EQ(economy::CheckoutModel::ProcessingDuration(c.production, c.research), c.seconds)
         << c.production << " a minute, research " << c.research;
   }
@@ -75,17 +76,17 @@ class RecordingView : public agents::PeopleView {
 class LaneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SceneObject& object = game.scene().CreateObject("checkout_1");
+    engine::SceneObject& object = platform.scene().CreateObject("checkout_1");
     object.props = {{"offsetQueuePos", {0, 0, 1}}};
-    game.scene().CreateObject("cashier", &object.transform);
-    game.scene().CreateObject("startQueue", &object.transform).transform.SetLocalPosition({0, 0, -1});
+    platform.scene().CreateObject("cashier", &object.transform);
+    platform.scene().CreateObject("startQueue", &object.transform).transform.SetLocalPosition({0, 0, -1});
     lane = &object.AddComponent<economy::CheckoutModel>();
     save.level = 1;
     lane->Init(save, record);
   }
 
   agents::PeopleController& Customer(Status status = Status::WAITING_IN_CHECKOUT_QUEUE) {
-    engine::SceneObject& object = game.scene().CreateObject("customer");
+    engine::SceneObject& object = platform.scene().CreateObject("customer");
     auto& people = object.AddComponent<agents::PeopleController>();
     auto& view = object.AddComponent<RecordingView>();
     people.peopleView = &view;
@@ -97,7 +98,7 @@ class LaneTest : public ::testing::Test {
   }
 
   engine::ManualClock clock;
-  engine::Engine game{engine::EngineConfig{.clock = &clock}};
+  engine::Engine platform{engine::EngineConfig{.clock = &clock}};
   core::GeneratorStaticModel record = LaneRecord(1);
   core::GeneratorSaveModel save;
   economy::CheckoutModel* lane = nullptr;
@@ -116,11 +117,11 @@ TEST_F(LaneTest, TheQueueHoldsMaxQueueCustomersBehindTheHead) {
   lane->AddPeopleToQueue(&Customer());
   EXPECT_EQ(lane->_queue.size(), 5u);
 
-  agents::PeopleController& third = *lane->_queue[2];
+  economy::QueuedCustomer& third = *lane->_queue[2];
   lane->SetPeoplePos(third);
-  EXPECT_EQ(third.transform().position(), glm::vec3(0, 0, -3));
+  EXPECT_EQ(third.QueueTransform().position(), glm::vec3(0, 0, -3));
   EXPECT_EQ(lane->GetOrderInQueue({0, 0, -3}), 2);
-  third.transform().SetPosition({0, 0, -5});
+  third.QueueTransform().SetPosition({0, 0, -5});
   EXPECT_EQ(lane->OffsetPositionForCustomer(third, 99), 2);
 }
 
@@ -176,13 +177,11 @@ TEST_F(LaneChoiceTest, NewcomersJoinTheShortestOpenLaneUpToTheFirstUnopenedOne) 
     int expected;
   };
   const std::vector<Case> cases = {
-      {{{1, 2}, {1, 1}, {1, 1}}, 1},          // ties go to the lower lane
-      {{{1, 3}, {0, 0}}, 0},                  // an unopened lane stops the search
-      {{{1, 3}, {0, 0}, {1, 0}}, 0},          // even before a shorter open one
-      {{{1, 0}, {1, 0}}, 0},
-      {{{1, 5}, {1, 4}}, 1},
-      {{{1, 5}, {1, 5}}, -1},                 // all full
-      {{{1, 5}, {0, 0}}, 0},                  // an unopened short lane keeps "not full": the full lane 0 is chosen
+      {{{1, 2}, {1, 1}, {1, 1}}, 1},  // ties go to the lower lane
+      {{{1, 3}, {0, 0}}, 0},          // an unopened lane stops the search
+      {{{1, 3}, {0, 0}, {1, 0}}, 0},  // even before a shorter open one
+      {{{1, 0}, {1, 0}}, 0},         {{{1, 5}, {1, 4}}, 1}, {{{1, 5}, {1, 5}}, -1},  // all full
+      {{{1, 5}, {0, 0}}, 0},  // an unopened short lane keeps "not full": the full lane 0 is chosen
   };
   for (const Case& c : cases) {
     Build(c.lanes);
@@ -269,9 +268,16 @@ TEST(CheckoutLaneIds, EveryLaneUpToMaxCashiersIsALane) {
     const char* id;
     int number;  // 0: not a lane
   };
-  for (const Case& c : std::vector<Case>{{"CHECKOUT1", 1}, {"CHECKOUT4", 4}, {"CHECKOUT5", 5}, {"CHECKOUT6", 0},
-                                         {"CHECKOUT0", 0}, {"CHECKOUT01", 0}, {"CHECKOUT", 0}, {"CHECKOUTX", 0},
-                                         {"FRUIT", 0}, {"PARKING", 0}}) {
+  for (const Case& c : std::vector<Case>{{"CHECKOUT1", 1},
+                                         {"CHECKOUT4", 4},
+                                         {"CHECKOUT5", 5},
+                                         {"CHECKOUT6", 0},
+                                         {"CHECKOUT0", 0},
+                                         {"CHECKOUT01", 0},
+                                         {"CHECKOUT", 0},
+                                         {"CHECKOUTX", 0},
+                                         {"FRUIT", 0},
+                                         {"PARKING", 0}}) {
     const auto number = economy::CheckoutSystem::LaneNumber(c.id);
     EXPECT_EQ(number.value_or(0), c.number) << c.id;
   }

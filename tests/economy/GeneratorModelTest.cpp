@@ -50,7 +50,8 @@ TEST(GeneratorModelPrices, LevelUpPriceStartsAtTheBuildCostAndGrowsByTheRate) {
     int level;
     double expected;
   };
-  for (const Case& c : std::vector<Case>{{0, 5}, {1, 5}, {2, 5 * 1.07}, {3, 5 * 1.07 * 1.07}, {11, 5 * std::pow(1.07, 10)}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 5}, {1, 5}, {2, 5 * 1.07}, {3, 5 * 1.07 * 1.07}, {11, 5 * std::pow(1.07, 10)}}) {
     EXPECT_DOUBLE_EQ(fruit.shop.GetLevelUpPrice(c.level), c.expected) << "level " << c.level;
   }
   fruit.shop.level = 3;
@@ -64,7 +65,8 @@ TEST(GeneratorModelPrices, ProductionFollowsTheLevelAndTheProductMultiplier) {
     double forLevel;    // start_sell_price x (grow_production x (level - 1) + 1)
     double multiplier;  // of the product the level unlocks
   };
-  for (const Case& c : std::vector<Case>{{0, 0, 1}, {1, 2, 1}, {2, 3, 1}, {9, 10, 1}, {10, 11, 2}, {25, 26, 3}, {40, 41, 3}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 0, 1}, {1, 2, 1}, {2, 3, 1}, {9, 10, 1}, {10, 11, 2}, {25, 26, 3}, {40, 41, 3}}) {
     fruit.shop.level = c.level;
     EXPECT_DOUBLE_EQ(fruit.shop.GetCurrentProductionForLevel(c.level), c.forLevel) << "level " << c.level;
     EXPECT_DOUBLE_EQ(fruit.shop.GetCurrentProduction(), c.forLevel * c.multiplier) << "level " << c.level;
@@ -151,7 +153,8 @@ TEST(GeneratorModelEmployees, HiringLimitsAndPrices) {
     double price;
     bool canBuy;
   };
-  for (const Case& c : std::vector<Case>{{0, 60, true}, {3, 18000, true}, {4, std::numeric_limits<double>::max(), false}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 60, true}, {3, 18000, true}, {4, std::numeric_limits<double>::max(), false}}) {
     fruit.shop.EmployeesBought = c.bought;
     EXPECT_EQ(fruit.shop.GetCostNextEmployee(), c.price) << "bought " << c.bought;
     EXPECT_EQ(fruit.shop.CanBuyEmployees(), c.canBuy) << "bought " << c.bought;
@@ -229,13 +232,17 @@ class SpyView : public agents::PeopleView {
 class ShopQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SceneObject& object = game.scene().CreateObject("fruit_1");
+    engine::SceneObject& object = platform.scene().CreateObject("fruit_1");
     object.props = {{"EmployeesGifted", 1}, {"offetQueuePos", {0, 0, -1}}};
     for (int n = 1; n <= 5; ++n) {
-      game.scene().CreateObject("employee_" + std::to_string(n), &object.transform).transform.SetLocalPosition({n * 2.0f, 0, 1});
-      game.scene().CreateObject("Customer_" + std::to_string(n), &object.transform).transform.SetLocalPosition({n * 2.0f, 0, -1});
+      platform.scene()
+          .CreateObject("employee_" + std::to_string(n), &object.transform)
+          .transform.SetLocalPosition({n * 2.0f, 0, 1});
+      platform.scene()
+          .CreateObject("Customer_" + std::to_string(n), &object.transform)
+          .transform.SetLocalPosition({n * 2.0f, 0, -1});
     }
-    game.scene().CreateObject("manager_pos", &object.transform);
+    platform.scene().CreateObject("manager_pos", &object.transform);
     shop = &object.AddComponent<economy::GeneratorModel>();
   }
 
@@ -246,7 +253,7 @@ class ShopQueueTest : public ::testing::Test {
   }
 
   agents::PeopleController& Customer(Status status = Status::WAITING_IN_QUEUE_SHOP) {
-    engine::SceneObject& object = game.scene().CreateObject("customer");
+    engine::SceneObject& object = platform.scene().CreateObject("customer");
     auto& people = object.AddComponent<agents::PeopleController>();
     auto& view = object.AddComponent<SpyView>();
     people.peopleView = &view;
@@ -260,7 +267,7 @@ class ShopQueueTest : public ::testing::Test {
   }
 
   engine::ManualClock clock;
-  engine::Engine game{engine::EngineConfig{.clock = &clock}};
+  engine::Engine platform{engine::EngineConfig{.clock = &clock}};
   core::GeneratorStaticModel record = FruitRecord();
   core::GeneratorSaveModel save;
   economy::GeneratorModel* shop = nullptr;
@@ -291,8 +298,8 @@ TEST_F(ShopQueueTest, QueueChoiceTakesTheShortestAndAFullLaterQueueSaysNoPlace) 
     int expected;
   };
   const std::vector<Case> cases = {
-      {{4, 3}, 1},       {{3, 4}, -1},      {{0, 0}, 0},       {{5}, 0},  // one employee always answers 0
-      {{2, 1, 1}, 1},    {{2, 4, 1}, 2},    {{2, 1, 4}, -1},   {{4, 4, 4}, -1},
+      {{4, 3}, 1},    {{3, 4}, -1},   {{0, 0}, 0},     {{5}, 0},  // one employee always answers 0
+      {{2, 1, 1}, 1}, {{2, 4, 1}, 2}, {{2, 1, 4}, -1}, {{4, 4, 4}, -1},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -323,17 +330,17 @@ TEST_F(ShopQueueTest, PlacesInTheQueueFollowTheStep) {
   EXPECT_EQ(shop->GetQueueIndexAvailable(), 1);
   EXPECT_EQ(shop->GetCustomerPos(), glm::vec3(4, 0, -3));
 
-  agents::PeopleController& second = *shop->_queueList[1].peopleInQueue[1];
+  economy::QueuedCustomer& second = *shop->_queueList[1].peopleInQueue[1];
   shop->SetPeoplePos(second, 1);
-  EXPECT_EQ(second.transform().position(), glm::vec3(4, 0, -2));
+  EXPECT_EQ(second.QueueTransform().position(), glm::vec3(4, 0, -2));
   EXPECT_EQ(shop->GetOrderInQueue({4, 0, -2}, 1), 1);
   EXPECT_EQ(shop->GetOrderInQueue({4, 0, -3.5f}, 1), 2);  // halves go to the even place
   EXPECT_EQ(shop->GetOrderInQueue({4, 0, -4.5f}, 1), 4);
 
   // Standing two places behind its index: two places to step forward.
-  second.transform().SetPosition({4, 0, -4});
+  second.QueueTransform().SetPosition({4, 0, -4});
   EXPECT_EQ(shop->OffsetPositionForCustomer(second, 1), 2);
-  second.transform().SetPosition({4, 0, -1});
+  second.QueueTransform().SetPosition({4, 0, -1});
   EXPECT_EQ(shop->OffsetPositionForCustomer(second, 1), 0);
 }
 
@@ -372,9 +379,9 @@ TEST_F(ShopQueueTest, ReplacingQueuesStandsEveryWaitingCustomerOneEveryThreeHund
   shop->SortAllPeopleInQueue();
   EXPECT_EQ(ViewOf(first).calls.size(), 1u);
   EXPECT_TRUE(ViewOf(third).calls.empty());
-  game.Tick(0.02f);
+  platform.Tick(0.02f);
   EXPECT_TRUE(ViewOf(third).calls.empty());
-  game.Tick(0.02f);
+  platform.Tick(0.02f);
   EXPECT_EQ(ViewOf(third).calls, std::vector<std::string>({"stand"}));
   EXPECT_TRUE(ViewOf(leaving).calls.empty());
 }

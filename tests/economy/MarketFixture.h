@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GamePlaySytem.h"
-#include "core/GameScene.h"
-#include "core/MarketSystem.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
 #include "engine/ManualClock.h"
 #include "engine/TemplateNode.h"
+#include "game/GamePlaySytem.h"
+#include "game/GameScene.h"
+#include "game/MarketSystem.h"
 
 namespace economy_test {
 
@@ -89,9 +89,15 @@ inline std::vector<Json> DefaultZones() {
   bakery["_requirement"] = "FRUIT";
   Json meat = Zone("MEAT", 12000, "meat");
   meat["_requirement"] = "BAKERY";
-  return {Zone("FRUIT", 5, "fruit"), bakery,         meat,
-          Lane(1, 60, "none"),       Lane(2, 800, "none"), Lane(3, 6000, "BAKERY"),
-          Lane(4, 250000, "MEAT"),   Lane(5, 600000, "MEAT"), Parking()};
+  return {Zone("FRUIT", 5, "fruit"),
+          bakery,
+          meat,
+          Lane(1, 60, "none"),
+          Lane(2, 800, "none"),
+          Lane(3, 6000, "BAKERY"),
+          Lane(4, 250000, "MEAT"),
+          Lane(5, 600000, "MEAT"),
+          Parking()};
 }
 
 inline engine::TemplateNode Node(const std::string& name, glm::vec3 position = glm::vec3(0.0f)) {
@@ -115,7 +121,7 @@ class MarketFixture : public ::testing::Test {
     shopOrder = {"FRUIT", "BAKERY", "MEAT"};
   }
   void TearDown() override {
-    game.reset();
+    platform.reset();
     fs::remove_all(folder);
   }
 
@@ -131,6 +137,7 @@ class MarketFixture : public ::testing::Test {
     Json scene = {
         {"GamePlaySytem", {{"modelIDList", ids}}},
         {"MarketSystem", {{"_carTemplate", "supermarket/car"}}},
+        {"CarVipSystem", {{"_carVipObj", "supermarket/car_vip"}, {"NextSpawnDelay", 120}}},
         {"MarketView",
          {{"_shopNameList", shopOrder},
           {"marketPosition", {{"position", {0, 0, 0}}, {"rotation", {0, 0, 0}}}},
@@ -190,24 +197,23 @@ class MarketFixture : public ::testing::Test {
 
   economy::MarketView& Start() {
     WriteAssets();
-    game.reset();
-    game = std::make_unique<engine::Engine>(engine::EngineConfig{.assetsFolder = (folder / "assets").string(),
-                                                                  .dataFolder = (folder / "data").string(),
-                                                                  .clock = &clock});
-    RegisterTemplates(*game);
-    root = &core::GameScene::Load(*game);
-    view = root->marketSystem->_view;
+    platform.reset();
+    platform = std::make_unique<engine::Engine>(engine::EngineConfig{
+        .assetsFolder = (folder / "assets").string(), .dataFolder = (folder / "data").string(), .clock = &clock});
+    RegisterTemplates(*platform);
+    root = &game::GameScene::Load(*platform);
+    view = root->marketSystem->View();
     return *view;
   }
 
   // Ends the session the way quitting does (which saves), then starts again.
   economy::MarketView& Restart() {
-    game->NotifyQuit();
+    platform->NotifyQuit();
     return Start();
   }
 
   void RunFrames(int count) {
-    for (int i = 0; i < count; ++i) game->Tick(1.0f / 60.0f);
+    for (int i = 0; i < count; ++i) platform->Tick(1.0f / 60.0f);
   }
 
   fs::path SavePath() const { return folder / "data" / "SaveSave.bytes"; }
@@ -225,8 +231,8 @@ class MarketFixture : public ::testing::Test {
   std::vector<Json> zones;
   std::vector<std::string> shopOrder;
   engine::ManualClock clock{1'700'000'000};
-  std::unique_ptr<engine::Engine> game;
-  core::GamePlaySytem* root = nullptr;
+  std::unique_ptr<engine::Engine> platform;
+  game::GamePlaySytem* root = nullptr;
   economy::MarketView* view = nullptr;
 };
 

@@ -47,10 +47,10 @@ TEST_F(MarketViewTest, ANewGameHasTheFruitShopOneLaneAndTheParkingLot) {
 
   ASSERT_NE(market._parkingVisualModel, nullptr);
   EXPECT_EQ(market._parkingVisualModel->level, 1);
-  EXPECT_EQ(market._parkingVisualModel->gameObject().templatePath, "supermarket/parking_1");
-  EXPECT_EQ(market._parkingVisualModel->transform().position(), glm::vec3(0, 0, -14));
+  EXPECT_EQ(market._parkingVisualModel->LotObject().templatePath, "supermarket/parking_1");
+  EXPECT_EQ(market._parkingVisualModel->LotObject().transform.position(), glm::vec3(0, 0, -14));
   ASSERT_NE(market._currentViewModel, nullptr);
-  EXPECT_EQ(market._currentViewModel->gameObject().templatePath, "supermarket/market/market_lvl_1");
+  EXPECT_EQ(market._currentViewModel->templatePath, "supermarket/market/market_lvl_1");
   EXPECT_EQ(market.GetGeneratorModel("FRUIT")->transform().position(), glm::vec3(1, 0, 10));
   EXPECT_EQ(lanes[0]->transform().position(), glm::vec3(3, 0, -5));
   ASSERT_NE(market.cameraBound1, nullptr);
@@ -193,13 +193,13 @@ TEST_F(MarketViewTest, BuildingTheNextShopGrowsTheBuildingAndKeepsTheShopOrder) 
   market.money = 1499;
   EXPECT_FALSE(market.BuildNextShop());
   EXPECT_FALSE(SaveExists());
-  engine::SceneObject* oldBuilding = &market._currentViewModel->gameObject();
+  engine::SceneObject* oldBuilding = market._currentViewModel;
 
   market.money = 1500;
   EXPECT_TRUE(market.BuildNextShop());
   EXPECT_DOUBLE_EQ(market.money, 0);
   EXPECT_EQ(market.evolution, 1);
-  EXPECT_EQ(market._currentViewModel->gameObject().templatePath, "supermarket/market/market_lvl_2");
+  EXPECT_EQ(market._currentViewModel->templatePath, "supermarket/market/market_lvl_2");
   EXPECT_EQ(RegistryOrder(market), std::vector<std::string>({"FRUIT", "BAKERY", "MEAT"}));
   economy::GeneratorModel& bakery = *market.GetGeneratorModel("BAKERY");
   EXPECT_EQ(bakery.level, 1);
@@ -289,7 +289,9 @@ TEST_F(MarketViewTest, EverySavedValueComesBackAfterARestart) {
   clock.Advance(30);
 
   economy::MarketView& again = Restart();
-  EXPECT_DOUBLE_EQ(again.money, money + 0.25);
+  // An offer not collected comes back as an offer, not as money.
+  EXPECT_DOUBLE_EQ(again.money, money);
+  EXPECT_DOUBLE_EQ(again.moneyPending, 0.25);
   EXPECT_EQ(again.gems, 7);
   EXPECT_EQ(again.evolution, 1);
   EXPECT_EQ(again.timestamp, 1'700'000'030);
@@ -304,12 +306,12 @@ TEST_F(MarketViewTest, EverySavedValueComesBackAfterARestart) {
   EXPECT_EQ(again.checkOutSystem.checkOutList[1]->level, 2);
   EXPECT_EQ(again._parkingVisualModel->level, 2);
   EXPECT_EQ(again._parkingVisualModel->researchLevel, 1);
-  EXPECT_EQ(again._currentViewModel->gameObject().templatePath, "supermarket/market/market_lvl_2");
+  EXPECT_EQ(again._currentViewModel->templatePath, "supermarket/market/market_lvl_2");
 }
 
 TEST_F(MarketViewTest, TheParkingUpgradeNeedsMoreThanItsCostAndRebuildsTheLot) {
   economy::MarketView& market = Start();
-  agents::ParkingVisualModel* oldLot = market._parkingVisualModel;
+  economy::ParkingLot* oldLot = market._parkingVisualModel;
   market.money = 900;
   EXPECT_FALSE(market.BuyEmployeeToGenerator("PARKING"));
   EXPECT_FALSE(SaveExists());
@@ -317,10 +319,10 @@ TEST_F(MarketViewTest, TheParkingUpgradeNeedsMoreThanItsCostAndRebuildsTheLot) {
   EXPECT_TRUE(market.BuyEmployeeToGenerator("PARKING"));
   EXPECT_DOUBLE_EQ(market.money, 100);
   ASSERT_NE(market._parkingVisualModel, oldLot);
-  EXPECT_TRUE(oldLot->gameObject().IsDestroyed());
+  EXPECT_TRUE(oldLot->LotObject().IsDestroyed());
   EXPECT_EQ(market._parkingVisualModel->level, 2);
-  EXPECT_EQ(market._parkingVisualModel->gameObject().templatePath, "supermarket/parking_2");
-  EXPECT_EQ(market._parkingVisualModel->transform().position(), glm::vec3(0, 0, -14));
+  EXPECT_EQ(market._parkingVisualModel->LotObject().templatePath, "supermarket/parking_2");
+  EXPECT_EQ(market._parkingVisualModel->LotObject().transform.position(), glm::vec3(0, 0, -14));
   EXPECT_EQ(SavedZone("PARKING")["level"], 2);
 }
 
@@ -335,12 +337,12 @@ TEST_F(MarketViewTest, AParkingRebuildSendsWalkingCustomersBackToTheirCars) {
   using Status = agents::PeopleController::eStatus;
   std::vector<std::pair<agents::PeopleController*, ReturningView*>> customers;
   for (Status status : {Status::WAY_TO_MARKET, Status::WAY_TO_PARKING, Status::WAITING_IN_QUEUE_SHOP}) {
-    engine::SceneObject& object = game->scene().CreateObject("customer");
+    engine::SceneObject& object = platform->scene().CreateObject("customer");
     auto& people = object.AddComponent<agents::PeopleController>();
     auto& walker = object.AddComponent<ReturningView>();
     people.peopleView = &walker;
     people.status = status;
-    root->marketSystem->_peopleSystemList.push_back(&people);
+    root->marketSystem->agents().AddCustomer(&people);
     customers.emplace_back(&people, &walker);
   }
   market.UpgradeParking();
@@ -356,8 +358,10 @@ TEST_F(MarketViewTest, ShopOrderQuestions) {
     const char* previous;
     bool unlocked;
   };
-  for (const Case& c : std::vector<Case>{{"FRUIT", "FRUIT", true}, {"BAKERY", "FRUIT", true},
-                                         {"MEAT", "BAKERY", false}, {"NOWHERE", "FRUIT", true}}) {
+  for (const Case& c : std::vector<Case>{{"FRUIT", "FRUIT", true},
+                                         {"BAKERY", "FRUIT", true},
+                                         {"MEAT", "BAKERY", false},
+                                         {"NOWHERE", "FRUIT", true}}) {
     EXPECT_EQ(market.FindPreviosShop(c.id), c.previous) << c.id;
     EXPECT_EQ(market.IsShopUnlocked(c.id), c.unlocked) << c.id;
   }
@@ -384,7 +388,8 @@ TEST_F(MarketViewTest, OfflineProductionCountsWholeMinutesOfTheBuiltShops) {
     int end;
     double minutes;
   };
-  for (const Case& c : std::vector<Case>{{0, 59, 0}, {0, 60, 1}, {0, 119, 1}, {100, 100, 0}, {200, 100, 0}, {0, 3600, 60}}) {
+  for (const Case& c :
+       std::vector<Case>{{0, 59, 0}, {0, 60, 1}, {0, 119, 1}, {100, 100, 0}, {200, 100, 0}, {0, 3600, 60}}) {
     EXPECT_DOUBLE_EQ(market.SimulateMarketProduction(c.start, c.end), profits * c.minutes) << c.start << " " << c.end;
   }
 }
@@ -428,14 +433,14 @@ TEST_F(MarketViewTest, NothingIsSavedWhenTheMarketNeverLoaded) {
   view->money = 1234;
   root->Save();
   const std::string good = SaveText();
-  game.reset();
+  platform.reset();
   zones[0].erase("_build_cost");  // a broken catalogue stops the start-up
   WriteAssets();
-  game = std::make_unique<engine::Engine>(engine::EngineConfig{
+  platform = std::make_unique<engine::Engine>(engine::EngineConfig{
       .assetsFolder = (folder / "assets").string(), .dataFolder = (folder / "data").string(), .clock = &clock});
-  RegisterTemplates(*game);
-  EXPECT_THROW(core::GameScene::Load(*game), core::ContentError);
-  game->NotifyQuit();
+  RegisterTemplates(*platform);
+  EXPECT_THROW(game::GameScene::Load(*platform), core::ContentError);
+  platform->NotifyQuit();
   EXPECT_EQ(SaveText(), good);
 }
 
@@ -452,39 +457,39 @@ class ShippedMarketTest : public ::testing::Test {
     folder = fs::temp_directory_path() / ("shopfront_shipped_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
-    game = std::make_unique<engine::Engine>(
+    platform = std::make_unique<engine::Engine>(
         engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = folder.string(), .clock = &clock});
-    root = &core::GameScene::Load(*game);
+    root = &game::GameScene::Load(*platform);
   }
   void TearDown() override {
-    game.reset();
+    platform.reset();
     fs::remove_all(folder);
   }
   void RunSeconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->Tick(1.0f / 60.0f);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) platform->Tick(1.0f / 60.0f);
   }
 
   fs::path folder;
   engine::ManualClock clock{1'700'000'000};
-  std::unique_ptr<engine::Engine> game;
-  core::GamePlaySytem* root = nullptr;
+  std::unique_ptr<engine::Engine> platform;
+  game::GamePlaySytem* root = nullptr;
 };
 
 TEST_F(ShippedMarketTest, AParkingUpgradeKeepsParkedCarsAndRemovesTheCarsOnTheWay) {
   using Phase = agents::CarMovementView::Phase;
   RunSeconds(25);
-  core::MarketSystem& market = *root->marketSystem;
-  ASSERT_FALSE(market._carSystemList.empty());
+  game::MarketSystem& market = *root->marketSystem;
+  ASSERT_FALSE(market.agents().Cars().empty());
   size_t parked = 0;
-  for (agents::CarController* car : market._carSystemList) {
+  for (agents::CarController* car : market.agents().Cars()) {
     parked += car->gameObject().GetComponent<agents::CarMovementView>()->currentPhase == Phase::Parked ? 1 : 0;
   }
   ASSERT_GT(parked, 0u);
-  market._view->money = 1e6;
-  ASSERT_TRUE(market._view->BuyEmployeeToGenerator("PARKING"));
-  EXPECT_EQ(market._view->_parkingVisualModel->level, 2);
+  market.View()->money = 1e6;
+  ASSERT_TRUE(market.View()->BuyEmployeeToGenerator("PARKING"));
+  EXPECT_EQ(market.View()->_parkingVisualModel->level, 2);
   size_t parkedAfter = 0;
-  for (agents::CarController* car : market._carSystemList) {
+  for (agents::CarController* car : market.agents().Cars()) {
     const Phase phase = car->gameObject().GetComponent<agents::CarMovementView>()->currentPhase;
     EXPECT_TRUE(phase == Phase::Parked || phase == Phase::ParkingIn || phase == Phase::ParkingOut ||
                 phase == Phase::None)
@@ -493,9 +498,9 @@ TEST_F(ShippedMarketTest, AParkingUpgradeKeepsParkedCarsAndRemovesTheCarsOnTheWa
   }
   EXPECT_EQ(parkedAfter, parked);
   // The market goes on: cars keep coming and customers keep paying.
-  const long long served = market.statistics.customersServed;
+  const long long served = market.statistics().customersServed;
   RunSeconds(40);
-  EXPECT_GT(market.statistics.customersServed, served);
+  EXPECT_GT(market.statistics().customersServed, served);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST(CultureInfo, InvariantAndSpaceGrouped) {
 
 TEST(CultureInfo, ForLanguageGivesTheSpecificCulture) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"en", "en-US"}, {"de", "de-DE"}, {"fr", "fr-FR"}, {"es", "es-ES"}, {"DE", "de-DE"}, {"pt-BR", "pt-BR"},
-      {"en_GB", "en-GB"},
+      {"en", "en-US"}, {"de", "de-DE"},    {"fr", "fr-FR"},    {"es", "es-ES"},
+      {"DE", "de-DE"}, {"pt-BR", "pt-BR"}, {"en_GB", "en-GB"},
   };
   for (const auto& [code, name] : cases) {
     const auto culture = CultureInfo::ForLanguage(code);
@@ -85,6 +85,17 @@ TEST(CultureInfo, ForLanguageGivesTheSpecificCulture) {
   for (const char* unknown : {"", "zz", "english", "e", "de-123"}) {
     EXPECT_FALSE(CultureInfo::ForLanguage(unknown)) << unknown;
   }
+}
+
+TEST(CultureInfo, TextsAndNumbersReadALanguageCodeAlike) {
+  for (const char* code : {"de", "de-AT", "de_DE", "DE", "de-ch"}) {
+    EXPECT_EQ(CultureInfo::LanguageOf(code), "de") << code;
+    const auto culture = CultureInfo::ForLanguage(code);
+    ASSERT_TRUE(culture) << code;
+    EXPECT_EQ(culture->languageCode(), "de") << code;
+  }
+  for (const char* unknown : {"", "zz", "english", "de-123"})
+    EXPECT_EQ(CultureInfo::LanguageOf(unknown), "") << unknown;
 }
 
 CultureInfo::EnvironmentReader Environment(std::map<std::string, std::string> variables) {

@@ -19,8 +19,8 @@ struct EasePoint {
 // Expected values worked out by hand from the curves' definitions.
 const EasePoint kPoints[] = {
     {Ease::Linear, 0.3f, 0.3f},
-    {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},          // 1 - cos(pi/4)
-    {Ease::OutSine, 0.5f, std::sqrt(0.5f)},                // sin(pi/4)
+    {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},            // 1 - cos(pi/4)
+    {Ease::OutSine, 0.5f, std::sqrt(0.5f)},                  // sin(pi/4)
     {Ease::InOutSine, 0.25f, (1.0f - std::sqrt(0.5f)) / 2},  // (1 - cos(pi/4)) / 2
     {Ease::InOutSine, 0.5f, 0.5f},
     {Ease::InQuad, 0.5f, 0.25f},

@@ -54,9 +54,9 @@ TEST(GestureRecognizerTest, TapOrSwipeByMovementAndDuration) {
     Names expected;
   } cases[] = {
       {0.0f, 0.1, {"Tap"}},
-      {9.0f, 0.29, {"Tap"}},                                // just inside both limits
-      {10.0f, 0.1, {"SwipeStart", "SwipeEnd"}},             // moved the threshold: a drag
-      {3.0f, 0.31, {}},                                     // held too long: nothing
+      {9.0f, 0.29, {"Tap"}},                              // just inside both limits
+      {10.0f, 0.1, {"SwipeStart", "SwipeEnd"}},           // moved the threshold: a drag
+      {3.0f, 0.31, {}},                                   // held too long: nothing
       {60.0f, 2.0, {"SwipeStart", "Swipe", "SwipeEnd"}},  // a slow drag is still a drag
   };
   for (const auto& c : cases) {
@@ -208,14 +208,22 @@ TEST(GestureRecognizerTest, CancellingEndsWhatRuns) {
   EXPECT_EQ(gestures.touchCount(), 0);
 }
 
-TEST(GestureRecognizerTest, InterfaceHitTestUsesThePointersLastPosition) {
+// A finger that went down on the interface stays the interface's while it
+// moves, so a drag starting on a panel never pans the world; once lifted,
+// its last position counts.
+TEST(GestureRecognizerTest, InterfaceHitTestUsesWhereTheFingerWentDown) {
   GestureRecognizer gestures;
   gestures.FingerDown(4, {10, 900}, 0.0);
   EXPECT_FALSE(gestures.IsPointerOverInterface(4));  // no interface installed
   gestures.SetInterfaceHitTest([](glm::vec2 p) { return p.y > 800; });
   EXPECT_TRUE(gestures.IsPointerOverInterface(4));
   gestures.FingerMove(4, {10, 100}, 0.1);
+  EXPECT_TRUE(gestures.IsPointerOverInterface(4));
+  gestures.FingerUp(4, {10, 100}, 0.2);
   EXPECT_FALSE(gestures.IsPointerOverInterface(4));
+  gestures.FingerDown(5, {10, 100}, 0.3);
+  gestures.FingerMove(5, {10, 900}, 0.4);
+  EXPECT_FALSE(gestures.IsPointerOverInterface(5));   // went down on the world
   EXPECT_FALSE(gestures.IsPointerOverInterface(99));  // unknown pointer
   EXPECT_TRUE(gestures.IsScreenPointOverInterface({0, 850}));
 }

@@ -128,7 +128,8 @@ TEST_F(LocalizationTest, SwitchingLanguageReportsMissingKeysAgain) {
 
 TEST_F(LocalizationTest, TheEngineUsesTheConfiguredLanguageAndItsCulture) {
   engine::ManualClock clock;
-  engine::Engine german(engine::EngineConfig{.assetsFolder = SHOPFRONT_TEST_DATA_DIR, .clock = &clock, .language = "de"});
+  engine::Engine german(
+      engine::EngineConfig{.assetsFolder = SHOPFRONT_TEST_DATA_DIR, .clock = &clock, .language = "de"});
   EXPECT_EQ(german.localization().language(), "de");
   EXPECT_EQ(german.localization().GetText("SHOP_MAX_LEVEL", "UI"), "Höchste Stufe");
   EXPECT_EQ(german.culture().name(), "de-DE");

@@ -33,7 +33,7 @@ class NavigationGridTest : public ::testing::Test {
 
 TEST_F(NavigationGridTest, CoversTheFloorAndBlocksEveryCellAnObstacleTouches) {
   Floor();
-  Box("counter", "obstacle", {5, 0.5f, 5}, {2, 1, 2});         // exactly cells 4..5
+  Box("counter", "obstacle", {5, 0.5f, 5}, {2, 1, 2});            // exactly cells 4..5
   Box("shelf", "obstacle", {1.5f, 0.5f, 8.5f}, {1.2f, 1, 0.2f});  // reaches into cells 0..2 of row 8
   Box("stored", "obstacle", {8.5f, 0.5f, 1.5f}, {1, 1, 1}).SetActive(false);
   const auto grid = Built();

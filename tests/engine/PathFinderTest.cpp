@@ -136,12 +136,13 @@ struct Walker : engine::Component {
   void Update(float) override {
     if (askedOnFrame) return;
     askedOnFrame = engine().frameCount();
-    engine().pathfinding().RequestPath(transform().position(), {9, 0, 9},
-                                       [this](const engine::PathResult& r) {
-                                         answeredOnFrame = engine().frameCount();
-                                         found = r.found;
-                                       },
-                                       &gameObject());
+    engine().pathfinding().RequestPath(
+        transform().position(), {9, 0, 9},
+        [this](const engine::PathResult& r) {
+          answeredOnFrame = engine().frameCount();
+          found = r.found;
+        },
+        &gameObject());
   }
   uint64_t askedOnFrame = 0;
   uint64_t answeredOnFrame = 0;
@@ -164,8 +165,10 @@ TEST_F(PathFinderTest, DropsRequestsOfDestroyedOwnersAndCancelledOnes) {
   auto& gone = engine.scene().CreateObject("gone");
   auto& staying = engine.scene().CreateObject("staying");
   int goneAnswers = 0, stayingAnswers = 0, cancelledAnswers = 0;
-  paths().RequestPath({1, 0, 1}, {9, 0, 9}, [&](const engine::PathResult&) { ++goneAnswers; }, &gone);
-  paths().RequestPath({1, 0, 1}, {9, 0, 9}, [&](const engine::PathResult&) { ++stayingAnswers; }, &staying);
+  paths().RequestPath(
+      {1, 0, 1}, {9, 0, 9}, [&](const engine::PathResult&) { ++goneAnswers; }, &gone);
+  paths().RequestPath(
+      {1, 0, 1}, {9, 0, 9}, [&](const engine::PathResult&) { ++stayingAnswers; }, &staying);
   const auto cancelled =
       paths().RequestPath({1, 0, 1}, {9, 0, 9}, [&](const engine::PathResult&) { ++cancelledAnswers; });
   engine.scene().Destroy(&gone);

@@ -29,8 +29,8 @@ TEST_F(RaycastTest, NearestHitOnTheMaskedLayerComesFirst) {
   Box("near", {0, 0, 15});
   Box("aside", {10, 0, 10});
 
-  auto hit = engine::Raycast::First(engine.scene(), alongZ, engine::Raycast::kUnlimited,
-                                    engine::LayerMask::Only("Gameplay"));
+  auto hit =
+      engine::Raycast::First(engine.scene(), alongZ, engine::Raycast::kUnlimited, engine::LayerMask::Only("Gameplay"));
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object->name, "near");
   EXPECT_FLOAT_EQ(hit->distance, 14.0f);
@@ -51,7 +51,7 @@ TEST_F(RaycastTest, TheBoxTurnsAndScalesWithItsObject) {
   box.transform.SetParent(&parent.transform, false);
   box.transform.SetLocalPosition({0, 0, 0});
   box.transform.SetLocalScale({3, 1, 1});  // local x is world z after the turn
-  box.collider->center = {0.5f, 0, 0};      // half a unit along local x: 1.5 along world -z or +z
+  box.collider->center = {0.5f, 0, 0};     // half a unit along local x: 1.5 along world -z or +z
 
   auto hit = engine::Raycast::Against(box, alongZ);
   ASSERT_TRUE(hit);
@@ -89,7 +89,7 @@ TEST_F(RaycastTest, GroundPlaneIsMetOnlyGoingTowardsIt) {
   EXPECT_NEAR(point->x, 1.0f, 1e-5f);
   EXPECT_NEAR(point->y, 2.0f, 1e-5f);
   EXPECT_NEAR(point->z, 10.0f, 1e-5f);
-  EXPECT_FALSE(engine::Raycast::Ground(down, 12.0f));  // the plane is behind
+  EXPECT_FALSE(engine::Raycast::Ground(down, 12.0f));   // the plane is behind
   EXPECT_FALSE(engine::Raycast::Ground(alongZ, 0.0f));  // parallel
 }
 

@@ -45,19 +45,20 @@ class SequenceTest : public ::testing::Test {
 
 TEST_F(SequenceTest, AppendJoinInsertCallbacksAndIntervalsPlaceStepsOnOneTimeline) {
   SequenceHandle sequence = tweens.Sequence();
-  sequence.Append(Step("a", 0.2f))        // 0 .. 0.2
-      .Join(Step("b", 0.1f))              // 0 .. 0.1, with a
-      .AppendInterval(0.1f)               // 0.2 .. 0.3
-      .AppendCallback(Mark("call"))       // 0.3
-      .Append(Step("c", 0.1f))            // 0.3 .. 0.4
-      .Insert(0.1f, Step("d", 0.1f))      // 0.1 .. 0.2
+  sequence
+      .Append(Step("a", 0.2f))              // 0 .. 0.2
+      .Join(Step("b", 0.1f))                // 0 .. 0.1, with a
+      .AppendInterval(0.1f)                 // 0.2 .. 0.3
+      .AppendCallback(Mark("call"))         // 0.3
+      .Append(Step("c", 0.1f))              // 0.3 .. 0.4
+      .Insert(0.1f, Step("d", 0.1f))        // 0.1 .. 0.2
       .InsertCallback(0.15f, Mark("mid"));  // 0.15
   sequence.OnComplete(Mark("done"));
   EXPECT_FLOAT_EQ(sequence.Duration(), 0.4f);
 
   Run(0.5f);
   const std::vector<std::string> expected = {
-      "a starts @1", "b starts @1", "b ends @2",  "d starts @2", "mid @3",  "a ends @4",
+      "a starts @1", "b starts @1", "b ends @2",   "d starts @2", "mid @3",  "a ends @4",
       "d ends @4",   "call @6",     "c starts @6", "c ends @8",   "done @8",
   };
   EXPECT_EQ(events, expected);
@@ -76,8 +77,8 @@ TEST_F(SequenceTest, PrependPushesStepsLaterAndPrependedCallbacksRunFirst) {
   EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f);
 
   Run(0.4f);
-  const std::vector<std::string> expected = {"first @1", "p starts @1", "p ends @2", "body @4",
-                                             "a starts @4", "a ends @6",  "last @6"};
+  const std::vector<std::string> expected = {"first @1",    "p starts @1", "p ends @2", "body @4",
+                                             "a starts @4", "a ends @6",   "last @6"};
   EXPECT_EQ(events, expected);
 }
 
@@ -109,7 +110,7 @@ TEST_F(SequenceTest, AStepReadsItsStartValueWhenItBegins) {
 
   Run(0.15f);
   EXPECT_FLOAT_EQ(x, 7.5f);
-  Run(0.1f);  // 0.05 into the second tween
+  Run(0.1f);                                               // 0.05 into the second tween
   EXPECT_FLOAT_EQ(x, 100.0f + (200.0f - 100.0f) * 0.25f);  // from 100, not from 10
   Run(0.15f);
   EXPECT_FLOAT_EQ(x, 200.0f);
@@ -135,7 +136,7 @@ TEST_F(SequenceTest, TheSequenceEaseBendsItsTimeline) {
 
 struct StopCase {
   const char* name;
-  bool complete;      // Complete / Kill(true), else Kill()
+  bool complete;  // Complete / Kill(true), else Kill()
   float expectedX;
   int onCompleteCalls;
   int endCallbackCalls;
@@ -148,8 +149,9 @@ TEST_P(SequenceStopTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
   float x = 0.0f;
   int completes = 0, endCallbacks = 0, kills = 0;
   SequenceHandle sequence = tweens.Sequence();
-  sequence.Append(tweens.Value(0.0f, 10.0f, 0.2f, [&x](float v) { x = v; }).SetEase(Ease::Linear))
-      .AppendCallback([&] { ++endCallbacks; });
+  sequence.Append(tweens.Value(0.0f, 10.0f, 0.2f, [&x](float v) { x = v; }).SetEase(Ease::Linear)).AppendCallback([&] {
+    ++endCallbacks;
+  });
   sequence.OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
   Run(0.1f);
   sequence.Kill(c.complete);
@@ -162,7 +164,8 @@ TEST_P(SequenceStopTest, KillStopsWhereItIsAndCompleteJumpsToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, SequenceStopTest,
-                         ::testing::Values(StopCase{"Kill", false, 5.0f, 0, 0}, StopCase{"Complete", true, 10.0f, 1, 1}),
+                         ::testing::Values(StopCase{"Kill", false, 5.0f, 0, 0},
+                                           StopCase{"Complete", true, 10.0f, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SequenceTest, CompletingATweenInsideASequenceLeavesTheRestPlaying) {

@@ -3,6 +3,7 @@ shopfront_test_suite(engine
   engine/EaseTest.cpp
   engine/SequenceTest.cpp
   engine/TweenManagerTest.cpp
+  engine/TweenReplayTest.cpp
   engine/GridPathSearchTest.cpp
   engine/NavigationGridTest.cpp
   engine/PathFinderTest.cpp
@@ -13,4 +14,11 @@ shopfront_test_suite(engine
   engine/CameraTest.cpp
   engine/RaycastTest.cpp
   engine/GestureRecognizerTest.cpp
+  engine/SceneLifecycleTest.cpp
+  engine/SceneLoaderTest.cpp
+  engine/SettingsTest.cpp
+  engine/ui/UiCanvasTest.cpp
+  engine/ui/UiTextTest.cpp
+  engine/ui/UiLayoutReaderTest.cpp
+  engine/ui/UiWidgetsTest.cpp
 )

@@ -95,9 +95,11 @@ TEST_F(TweenManagerTest, ValueTweensDriveAnyGetterAndSetter) {
 
 TEST_F(TweenManagerTest, LoopsRestartOrGoBackAndForth) {
   float restart = 0.0f, yoyo = 0.0f;
-  TweenHandle restarting =
-      tweens().Value(0, 1, 0.1f, [&](float v) { restart = v; }).SetEase(Ease::Linear).SetLoops(3);
-  tweens().Value(0, 1, 0.1f, [&](float v) { yoyo = v; }).SetEase(Ease::Linear).SetLoops(2, engine::Tween::LoopType::Yoyo);
+  TweenHandle restarting = tweens().Value(0, 1, 0.1f, [&](float v) { restart = v; }).SetEase(Ease::Linear).SetLoops(3);
+  tweens()
+      .Value(0, 1, 0.1f, [&](float v) { yoyo = v; })
+      .SetEase(Ease::Linear)
+      .SetLoops(2, engine::Tween::LoopType::Yoyo);
   RunFrames(9);  // 0.15 s: halfway through the second loop
   EXPECT_NEAR(restart, 0.5f, 1e-4f);
   EXPECT_NEAR(yoyo, 0.5f, 1e-4f);
@@ -156,9 +158,8 @@ TEST_F(TweenManagerTest, TweensOfADestroyedObjectAreDroppedWithoutCallbacks) {
 
 TEST_F(TweenManagerTest, ATweenMadeDuringATickBeginsOnTheNextOne) {
   float second = -1.0f;
-  tweens().Delay(kFrame).OnComplete([&] {
-    tweens().Value(0, 1, 10 * kFrame, [&](float v) { second = v; }).SetEase(Ease::Linear);
-  });
+  tweens().Delay(kFrame).OnComplete(
+      [&] { tweens().Value(0, 1, 10 * kFrame, [&](float v) { second = v; }).SetEase(Ease::Linear); });
   RunFrames(1);
   EXPECT_FLOAT_EQ(second, -1.0f);
   RunFrames(1);

@@ -29,9 +29,15 @@ enum class Form {
 };
 
 const std::vector<Form> kAllForms = {
-    Form::ToShortUnit,       Form::ToShortNoDecimalsUnit,     Form::ToShortNoDecimalsInUnit,
-    Form::ToShortNeverDecimalsInUnit, Form::ToLongUnit,       Form::ToLongNoDecimalsUnit,
-    Form::ToPerSecondUnit,   Form::ToNoDecimalsPerMinuteUnit, Form::ToNoDecimalsNoUnit,
+    Form::ToShortUnit,
+    Form::ToShortNoDecimalsUnit,
+    Form::ToShortNoDecimalsInUnit,
+    Form::ToShortNeverDecimalsInUnit,
+    Form::ToLongUnit,
+    Form::ToLongNoDecimalsUnit,
+    Form::ToPerSecondUnit,
+    Form::ToNoDecimalsPerMinuteUnit,
+    Form::ToNoDecimalsNoUnit,
     Form::ToShortUnitWithUnits,
 };
 
@@ -140,14 +146,17 @@ TEST_F(ExtensionsUtilTest, FormsInEnglish) {
       {1500000000, Form::ToShortUnitWithUnits, "1.500B", ""},
       {1500000000, Form::ToLongUnit, "1.500", "billions"},
       {1500000000, Form::ToShortNoDecimalsUnit, "2", "B"},
-      // Exactly one of a unit reads singular; anything else plural.
-      {1e9, Form::ToLongUnit, "1.000", "billion"},
+      // Only a whole "1" reads singular; "1.000" is written with decimals
+      // and reads plural.
+      {1e9, Form::ToLongUnit, "1.000", "billions"},
       {1e9, Form::ToLongNoDecimalsUnit, "1", "billion"},
-      {1e12, Form::ToLongUnit, "1.000", "trillion"},
+      {1e12, Form::ToLongUnit, "1.000", "trillions"},
+      {1e12, Form::ToLongNoDecimalsUnit, "1", "trillion"},
       // 999.999999999 billion passes the 999.99999999 threshold: a trillion,
-      // though not exactly one.
+      // though not exactly one; written whole it reads "1", singular.
       {999999999999, Form::ToShortUnit, "1.000", "T"},
       {999999999999, Form::ToLongUnit, "1.000", "trillions"},
+      {999999999999, Form::ToLongNoDecimalsUnit, "1", "trillion"},
       // 999.9996 million stays in millions: rounding comes after the unit.
       {999999600, Form::ToShortUnit, "1,000.000", "M"},
       {999999600, Form::ToLongUnit, "1,000.000", "millions"},
@@ -207,9 +216,10 @@ TEST_F(ExtensionsUtilTest, EachUnitHasItsShortNameAndLongNames) {
   }
   // The key table spells unit 13 "QUATTOR", unlike 23 and 33.
   EXPECT_EQ(ExtensionsUtil::GetUnitLongNameKey(ExtensionsUtil::UNIT::QUATTORDECILLION), "CM_QUATTORDECILLION");
-  EXPECT_EQ(ExtensionsUtil::GetUnitLongNameKey(ExtensionsUtil::UNIT::QUATTUORVIGINTILLION),
-            "CM_QUATTUORVIGINTILLION");
-  EXPECT_EQ(ExtensionsUtil::GetUnitShortName(5, ExtensionsUtil::UNIT::NONE), "");
+  EXPECT_EQ(ExtensionsUtil::GetUnitLongNameKey(ExtensionsUtil::UNIT::QUATTUORVIGINTILLION), "CM_QUATTUORVIGINTILLION");
+  EXPECT_EQ(ExtensionsUtil::GetUnitShortName(5, ExtensionsUtil::UNIT::NONE, texts), "");
+  EXPECT_EQ(ExtensionsUtil::GetUnitShortName(5, ExtensionsUtil::UNIT::A_LOT, texts), "");
+  EXPECT_EQ(ExtensionsUtil::GetUnitShortNameKey(ExtensionsUtil::UNIT::BILLION), "CM_BILLION_SHORT");
   EXPECT_TRUE(texts.missingKeys().empty());
 }
 
@@ -245,6 +255,8 @@ TEST_F(ExtensionsUtilTest, MissingUnitTextShowsItsKey) {
   std::string unit;
   EXPECT_EQ(ExtensionsUtil::ToLongUnit(2e9, unit, noTexts, english), "2.000");
   EXPECT_EQ(unit, "CM_BILLIONS");
+  EXPECT_EQ(ExtensionsUtil::ToPerSecondUnit(2e9, unit, noTexts, english), "2.000");
+  EXPECT_EQ(unit, "CM_BILLION_SHORTCM_PER_SECOND_SUFFIX");
   EXPECT_EQ(ExtensionsUtil::ToShortUnit(1e130, unit, noTexts, english), "CM_A_LOT");
 }
 

@@ -3,12 +3,15 @@
 // them: the formatting code's own tables (run for real), the key shapes
 // built from the zones of the game data, the premium researches, string
 // literals in the sources, and the localised labels of the scene data.
-// Translations must cover what English has and keep its placeholders.
+// Translations must cover what English has (the key check) and fill the
+// same placeholders (the placeholder check).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -23,6 +26,7 @@
 #include "engine/Resources.h"
 #include "format/ExtensionsUtil.h"
 #include "format/IntExtensions.h"
+#include "format/TextFormat.h"
 
 namespace {
 
@@ -51,8 +55,8 @@ class LocalizationKeysTest : public ::testing::Test {
     for (const auto& [category, key] : keys) {
       const bool found = category.empty() ? english.HasText(key) : english.HasText(key, category);
       EXPECT_TRUE(found) << "No English text for \"" << key << "\""
-                         << (category.empty() ? std::string() : " in category \"" + category + "\"")
-                         << " (needed by " << source << "); add it to " << (kAssets / "localization/en.json");
+                         << (category.empty() ? std::string() : " in category \"" + category + "\"") << " (needed by "
+                         << source << "); add it to " << (kAssets / "localization/en.json");
     }
   }
 
@@ -69,6 +73,8 @@ TEST_F(LocalizationKeysTest, EveryUnitAndTimeTextTheFormatsUse) {
       std::string unitText;
       ExtensionsUtil::ToLongUnit(amount, unitText, english, culture);
       ExtensionsUtil::ToLongNoDecimalsUnit(amount, unitText, english, culture);
+      ExtensionsUtil::ToPerSecondUnit(amount, unitText, english, culture);
+      ExtensionsUtil::ToNoDecimalsPerMinuteUnit(amount, unitText, english, culture);
     }
     // Exactly one of a unit only reaches its singular at the threshold.
     ExtensionsUtil::GetUnitLongName(1.0, static_cast<ExtensionsUtil::UNIT>(unit), english);
@@ -129,8 +135,8 @@ TEST_F(LocalizationKeysTest, EveryPremiumResearch) {
     keys.push_back({"RESEARCHES", id});
   }
   for (int type = 0; type <= static_cast<int>(Type::GENERAL_MANAGER); ++type) {
-    keys.push_back({"RESEARCHES", std::string(core::PremiumResearchStaticModel::TypeName(static_cast<Type>(type))) +
-                                      "_DESC"});
+    keys.push_back(
+        {"RESEARCHES", std::string(core::PremiumResearchStaticModel::TypeName(static_cast<Type>(type))) + "_DESC"});
   }
   ExpectEnglishHas(keys, "the premium research rows");
 }
@@ -188,17 +194,6 @@ TEST_F(LocalizationKeysTest, EveryLabelOfTheSceneData) {
   }
 }
 
-// "{0}", "{1:N2}" -> {0, 1}
-std::set<int> Placeholders(const std::string& text) {
-  static const std::regex placeholder(R"(\{(\d+)(?:[,:][^}]*)?\})");
-  std::set<int> found;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), placeholder); match != std::sregex_iterator();
-       ++match) {
-    found.insert(std::stoi((*match)[1].str()));
-  }
-  return found;
-}
-
 std::map<Key, std::string> TextsOf(const fs::path& file) {
   std::map<Key, std::string> texts;
   const auto document = nlohmann::json::parse(ReadFile(file));
@@ -209,33 +204,89 @@ std::map<Key, std::string> TextsOf(const fs::path& file) {
   return texts;
 }
 
-TEST_F(LocalizationKeysTest, TranslationsAreCompleteAndKeepThePlaceholders) {
+std::string Listed(const std::set<int>& indexes) {
+  std::string text;
+  for (int index : indexes) text += (text.empty() ? "{" : ", {") + std::to_string(index) + "}";
+  return text;
+}
+
+// One line per text of `translated` whose placeholders differ from its
+// English text: a placeholder left out loses the number or name the game
+// puts there, one added shows as it stands. Formats may differ ("{0:P0}"
+// and "{0}" both fill argument 0).
+std::vector<std::string> PlaceholderFaults(const std::map<Key, std::string>& englishTexts,
+                                           const std::map<Key, std::string>& translated, const std::string& file) {
+  std::vector<std::string> faults;
+  for (const auto& [key, text] : translated) {
+    const auto english = englishTexts.find(key);
+    if (english == englishTexts.end()) continue;
+    const std::set<int> wanted = format::TextFormat::Placeholders(english->second);
+    const std::set<int> found = format::TextFormat::Placeholders(text);
+    std::set<int> missing, extra;
+    std::set_difference(wanted.begin(), wanted.end(), found.begin(), found.end(),
+                        std::inserter(missing, missing.end()));
+    std::set_difference(found.begin(), found.end(), wanted.begin(), wanted.end(), std::inserter(extra, extra.end()));
+    if (missing.empty() && extra.empty()) continue;
+    std::string fault = file + " " + key.first + "/" + key.second + ":";
+    if (!missing.empty()) fault += " lacks " + Listed(missing);
+    if (!extra.empty()) fault += " adds " + Listed(extra);
+    faults.push_back(fault + " (English: \"" + english->second + "\", here: \"" + text + "\")");
+  }
+  return faults;
+}
+
+std::vector<fs::path> Translations(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".json" && entry.path().stem() != "en") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The key check: every translation has every English text, and nothing
+// English lacks.
+TEST_F(LocalizationKeysTest, TranslationsAreComplete) {
   const fs::path folder = kAssets / "localization";
   const auto englishTexts = TextsOf(folder / "en.json");
-  int translations = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() != ".json" || entry.path().stem() == "en") continue;
-    ++translations;
-    const std::string language = entry.path().stem().string();
+  const auto files = Translations(folder);
+  for (const fs::path& file : files) {
+    const std::string language = file.stem().string();
     EXPECT_TRUE(engine::CultureInfo::ForLanguage(language)) << language << " is not a language code";
-    const auto translated = TextsOf(entry.path());
+    const auto translated = TextsOf(file);
     for (const auto& [key, englishText] : englishTexts) {
-      auto found = translated.find(key);
-      if (found == translated.end()) {
-        ADD_FAILURE() << entry.path().filename() << " has no \"" << key.second << "\" in \"" << key.first << "\"";
-        continue;
-      }
-      EXPECT_EQ(Placeholders(found->second), Placeholders(englishText))
-          << entry.path().filename() << " \"" << key.second << "\": \"" << found->second << "\" vs English \""
-          << englishText << "\"";
+      EXPECT_TRUE(translated.count(key)) << file.filename() << " has no \"" << key.second << "\" in \"" << key.first
+                                         << "\"";
     }
     for (const auto& [key, text] : translated) {
-      EXPECT_TRUE(englishTexts.count(key))
-          << entry.path().filename() << " has \"" << key.second << "\" in \"" << key.first
-          << "\", which English does not: a misspelt key?";
+      EXPECT_TRUE(englishTexts.count(key)) << file.filename() << " has \"" << key.second << "\" in \"" << key.first
+                                           << "\", which English does not: a misspelt key?";
     }
   }
-  EXPECT_GE(translations, 1);
+  EXPECT_GE(files.size(), 1u);
+}
+
+TEST_F(LocalizationKeysTest, TranslationsKeepTheEnglishPlaceholders) {
+  const fs::path folder = kAssets / "localization";
+  const auto englishTexts = TextsOf(folder / "en.json");
+  for (const fs::path& file : Translations(folder)) {
+    for (const std::string& fault : PlaceholderFaults(englishTexts, TextsOf(file), file.filename().string())) {
+      ADD_FAILURE() << fault;
+    }
+  }
+}
+
+// The placeholder check itself, on a translation with known slips.
+TEST(PlaceholderCheckTest, FindsEveryPlaceholderLeftOutOrAdded) {
+  const fs::path folder = fs::path(SHOPFRONT_TEST_DATA_DIR) / "placeholders";
+  const auto faults = PlaceholderFaults(TextsOf(folder / "en.json"), TextsOf(folder / "xx.json"), "xx.json");
+  const std::vector<std::string> expected = {
+      "xx.json UI/ADDED: adds {2} (English: \"{0} of {1}\", here: \"{0} von {1} in {2}\")",
+      "xx.json UI/ESCAPED: lacks {0} (English: \"Level {0}\", here: \"Stufe {{0}}\")",
+      "xx.json UI/LEFT_OUT: lacks {1} (English: \"Build the {1} first: {0:N0}\", here: \"Zuerst bauen: {0:N0}\")",
+      "xx.json UI/NONE_LEFT: lacks {0} (English: \"+{0:P0}\", here: \"Bonus\")",
+  };
+  EXPECT_EQ(faults, expected);
 }
 
 }  // namespace

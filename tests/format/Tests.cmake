@@ -4,4 +4,7 @@ shopfront_test_suite(format
   format/TextFormatTest.cpp
   format/LocalizationKeysTest.cpp
   format/NumberExtensionsTest.cpp
+  format/UnitTextsTest.cpp
+  format/DescriptionCaseTest.cpp
+  format/TextLengthTest.cpp
 )

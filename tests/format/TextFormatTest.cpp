@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,29 @@ TEST(TextFormat, FillsPlaceholdersInTheCulture) {
     EXPECT_EQ(TextFormat::Format(c.pattern, *c.culture, c.arguments), c.text) << c.pattern;
   }
   EXPECT_EQ(TextFormat::Format("{0} of {1}", english, 2, std::string("three")), "2 of three");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextFormat, PlaceholdersAreTheIndexesFormatFills) {
+  struct Case {
+    std::string pattern;
+    std::set<int> indexes;
+  };
+  const std::vector<Case> cases = {
+      {"Checkouts {0}/{1}", {0, 1}},
+      {"{1:N2} before {0}", {0, 1}},
+      {"+{0:P0}", {0}},
+      {"{0,5} and {0}", {0}},
+      // Escaped braces, broken placeholders and plain text name nothing.
+      {"Level {{0}}", {}},
+      {"{x} {0", {}},
+      {"Max level", {}},
+      {"{{{2}}}", {2}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextFormat::Placeholders(c.pattern), c.indexes) << c.pattern;
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST(TimeFormat, UnitTables) {
 }
 
 format::DateTime Date(int year, unsigned month, unsigned day, int hour = 0, int minute = 0) {
-  return format::DateTime(local_days(year_month_day(std::chrono::year(year), std::chrono::month(month),
-                                                    std::chrono::day(day)))) +
+  return format::DateTime(
+             local_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)))) +
          hours(hour) + minutes(minute);
 }
 

@@ -5,6 +5,9 @@
 
 #include "CameraRigFixture.h"
 #include "engine/Log.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiPanel.h"
+#include "input/FilteredInputModule.h"
 
 namespace {
 
@@ -124,6 +127,28 @@ TEST_F(CameraMovementTest, ADragStartedOnTheInterfaceDoesNotMoveTheCamera) {
   ExpectVec3Near(CameraPosition(), before, 1e-5f);
 }
 
+// The bottom bar of the interface, 100 px high: a drag that leaves it before
+// it is far enough to count as a swipe still belongs to the bar.
+TEST_F(CameraMovementTest, ADragThatLeavesAPanelAtOnceStillDoesNotPan) {
+  engine::ui::UiCanvas canvas;
+  canvas.SetScreen({540, 960});
+  engine::ui::UiObject& bar = canvas.root().CreateChild("BottomBar");
+  bar.rect.anchorMin = {0, 1};
+  bar.rect.anchorMax = {1, 1};
+  bar.rect.pivot = {0.5f, 1};
+  bar.rect.sizeDelta = {0, 200};  // reference pixels: 100 on this screen
+  bar.AddComponent<engine::ui::UiPanel>();
+  canvas.Layout();
+  gestures().SetInterfaceHitTest(input::FilteredInputModule::InterfaceHitTest(canvas));
+  const glm::vec3 before = CameraPosition();
+  FingerDownAndMove({270, 50}, {{270, 400}, {100, 700}});
+  EXPECT_FALSE(movement->lastSwipeStartOk);
+  Frames(30);
+  ExpectVec3Near(CameraPosition(), before, 1e-5f);
+  FingerUp({100, 700});
+  gestures().SetInterfaceHitTest({});
+}
+
 TEST_F(CameraMovementTest, AVerticalAxisKeepsDiagonalDragsToDepth) {
   movement->Axis = Movement::VERTICAL;
   const glm::vec3 before = CameraPosition();
@@ -218,9 +243,7 @@ TEST_F(CameraMovementTest, BoundsRefreshInEitherOrder) {
 
   // With crossed markers each test reads the unclamped x: marker 2 (now x −12)
   // wins unless the camera is below it.
-  const struct {
-    float x, clamped;
-  } crossed[] = {{0.0f, -12.0f}, {20.0f, -12.0f}, {-20.0f, 12.0f}};
+  const struct { float x, clamped; } crossed[] = {{0.0f, -12.0f}, {20.0f, -12.0f}, {-20.0f, 12.0f}};
   for (const auto& c : crossed) {
     camera->transform().SetPosition({c.x, Offset().y, Offset().z});
     movement->RepositionCamera();

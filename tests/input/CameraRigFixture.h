@@ -46,7 +46,9 @@ class CameraRigFixture : public ::testing::Test {
   }
 
   glm::vec3 CameraPosition() const { return camera->transform().position(); }
-  glm::vec3 Ground(glm::vec2 screen) const { return input::MathUtil::GetPointInPlane(*camera, screen, movement->plane); }
+  glm::vec3 Ground(glm::vec2 screen) const {
+    return input::MathUtil::GetPointInPlane(*camera, screen, movement->plane);
+  }
   glm::vec3 LookedAt() const { return Ground({270, 480}); }
   void Frames(int count, float deltaTime = kFrame60) {
     for (int i = 0; i < count; ++i) engine.Tick(deltaTime);

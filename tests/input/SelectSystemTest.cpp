@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "agents/ParkingVisualModel.h"
-#include "core/GamePlaySytem.h"
-#include "core/GameScene.h"
-#include "core/MarketSystem.h"
 #include "economy/CheckoutModel.h"
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
@@ -19,6 +16,14 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ManualClock.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiPanel.h"
+#include "game/GamePlaySytem.h"
+#include "game/GameScene.h"
+#include "game/MarketSystem.h"
+#include "input/FilteredInputModule.h"
 #include "input/SelectController.h"
 
 namespace {
@@ -199,37 +204,37 @@ class GameSelectionTest : public ::testing::Test {
                  ("shopfront_input_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dataFolder);
     std::filesystem::create_directories(dataFolder);
-    game = std::make_unique<engine::Engine>(engine::EngineConfig{
-        .assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = dataFolder.string(), .clock = &clock});
-    root = &core::GameScene::Load(*game);
-    game->Tick(1.0f / 60);
+    platform = std::make_unique<engine::Engine>(
+        engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = dataFolder.string(), .clock = &clock});
+    root = &game::GameScene::Load(*platform);
+    platform->Tick(1.0f / 60);
   }
   void TearDown() override {
-    game.reset();
+    platform.reset();
     std::filesystem::remove_all(dataFolder);
   }
 
-  economy::MarketView& market() const { return *root->marketSystem->_view; }
+  economy::MarketView& market() const { return *root->marketSystem->View(); }
   void TapOn(const engine::SceneObject& building) {
-    const engine::Camera* camera = engine::Camera::Main(game->scene());
+    const engine::Camera* camera = engine::Camera::Main(platform->scene());
     ASSERT_NE(camera, nullptr);
     const glm::vec3 centre = building.transform.TransformPoint(building.collider->center);
-    Tap(game->gestures(), glm::vec2(camera->WorldToScreenPoint(centre)), time);
+    Tap(platform->gestures(), glm::vec2(camera->WorldToScreenPoint(centre)), time);
   }
 
   std::filesystem::path dataFolder;
   engine::ManualClock clock{1'700'000'000};
-  std::unique_ptr<engine::Engine> game;
-  core::GamePlaySytem* root = nullptr;
+  std::unique_ptr<engine::Engine> platform;
+  game::GamePlaySytem* root = nullptr;
   double time = 0.0;
 };
 
 TEST_F(GameSelectionTest, TheGameHasAMainCameraInsideItsBounds) {
-  const engine::Camera* camera = engine::Camera::Main(game->scene());
+  const engine::Camera* camera = engine::Camera::Main(platform->scene());
   ASSERT_NE(camera, nullptr);
   EXPECT_TRUE(camera->orthographic);
-  const engine::SceneObject* bound1 = game->scene().Find("cameraBound1");
-  const engine::SceneObject* bound2 = game->scene().Find("cameraBound2");
+  const engine::SceneObject* bound1 = platform->scene().Find("cameraBound1");
+  const engine::SceneObject* bound2 = platform->scene().Find("cameraBound2");
   ASSERT_TRUE(bound1 && bound2);
   const glm::vec3 position = camera->transform().position();
   EXPECT_GE(position.x, bound1->transform.position().x);
@@ -247,24 +252,57 @@ TEST_F(GameSelectionTest, TappingTheMarketsBuildingsSelectsTheirZones) {
   EXPECT_EQ(log.Count("#Input# Selected FRUIT"), 1);
 
   ASSERT_NE(market()._parkingVisualModel, nullptr);
-  TapOn(market()._parkingVisualModel->gameObject());
+  TapOn(market()._parkingVisualModel->LotObject());
   EXPECT_EQ(log.Count("#Input# Selected PARKING"), 1);
 
-  input::SelectSystem* select = input::SelectSystem::Find(game->scene());
+  input::SelectSystem* select = input::SelectSystem::Find(platform->scene());
   ASSERT_NE(select, nullptr);
-  EXPECT_EQ(select->selectedObject(), &market()._parkingVisualModel->gameObject());
+  EXPECT_EQ(select->selectedObject(), &market()._parkingVisualModel->LotObject());
 }
 
 TEST_F(GameSelectionTest, TheBackKeySavesEachTimeItIsPressed) {
   root->enabled = false;  // the root saves on the same key; count only the back-key controller
   LogLines log;
   for (int press = 1; press <= 2; ++press) {
-    game->input().PressKey(engine::Key::Escape);
-    game->Tick(1.0f / 60);
-    game->input().ReleaseKey(engine::Key::Escape);
-    game->Tick(1.0f / 60);
+    platform->input().PressKey(engine::Key::Escape);
+    platform->Tick(1.0f / 60);
+    platform->input().ReleaseKey(engine::Key::Escape);
+    platform->Tick(1.0f / 60);
     EXPECT_EQ(log.Count("SAVE OK"), press);
   }
+}
+
+// The interface is hit first: the same tap goes to the UI's pointer module
+// and to the gestures, as the window sends it, and only the button reacts.
+TEST(SelectSystemTest, ATapOnAButtonOverAShopPressesTheButtonAndSelectsNothing) {
+  SelectScene scene;
+  const glm::vec2 shopFromBottom(scene.camera->WorldToScreenPoint({0.5f, 0.6f, 0.5f}));
+  const auto height = static_cast<float>(scene.camera->pixelHeight());
+  const glm::vec2 shopFromTop(shopFromBottom.x, height - shopFromBottom.y);
+  engine::ui::UiCanvas canvas;
+  canvas.SetScreen({static_cast<float>(scene.camera->pixelWidth()), height});
+  engine::ui::UiObject& buy = canvas.root().CreateChild("Buy");
+  buy.rect.anchorMin = buy.rect.anchorMax = glm::vec2(0.0f);
+  buy.rect.anchoredPosition = shopFromTop / canvas.scale();
+  buy.rect.sizeDelta = {300, 150};
+  buy.AddComponent<engine::ui::UiPanel>();
+  auto& button = buy.AddComponent<engine::ui::UiButton>();
+  canvas.Layout();
+  engine::ui::UiEventSystem events(canvas);
+  input::FilteredInputModule module(events);
+  scene.engine.gestures().SetInterfaceHitTest(input::FilteredInputModule::InterfaceHitTest(canvas));
+
+  module.PointerDown(1, shopFromTop, 5.0);
+  scene.engine.gestures().FingerDown(1, shopFromBottom, 5.0);
+  module.PointerUp(1, shopFromTop, 5.1);
+  scene.engine.gestures().FingerUp(1, shopFromBottom, 5.1);
+  EXPECT_EQ(button.clicks(), 1);
+  EXPECT_EQ(scene.select->selectedObject(), nullptr);
+  EXPECT_TRUE(scene.shopsShown.empty());
+
+  buy.SetActive(false);  // the same tap without the button selects the shop
+  scene.TapAt({0.5f, 0.6f, 0.5f});
+  EXPECT_EQ(scene.select->selectedObject(), &scene.shop->gameObject());
 }
 
 }  // namespace

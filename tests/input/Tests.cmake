@@ -3,4 +3,5 @@ shopfront_test_suite(input
   input/CameraZoomControllerTest.cpp
   input/SelectSystemTest.cpp
   input/InputRigTest.cpp
+  input/FilteredInputModuleTest.cpp
 )

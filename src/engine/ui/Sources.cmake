@@ -1,0 +1,19 @@
+# Sources of src/engine/ui, listed one a line.
+set(SHOPFRONT_ENGINE_UI_SOURCES
+  engine/ui/RectTransform.cpp
+  engine/ui/UiButton.cpp
+  engine/ui/UiCanvas.cpp
+  engine/ui/UiContentSizeFitter.cpp
+  engine/ui/UiEventSystem.cpp
+  engine/ui/UiImage.cpp
+  engine/ui/UiLayoutGroup.cpp
+  engine/ui/UiLayoutReader.cpp
+  engine/ui/UiObject.cpp
+  engine/ui/UiPanel.cpp
+  engine/ui/UiScrollView.cpp
+  engine/ui/UiSelectable.cpp
+  engine/ui/UiSlider.cpp
+  engine/ui/UiText.cpp
+  engine/ui/UiToggle.cpp
+  engine/ui/UiToggleGroup.cpp
+)

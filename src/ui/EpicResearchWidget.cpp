@@ -1,0 +1,125 @@
+#include "ui/EpicResearchWidget.h"
+
+#include "core/ContentError.h"
+#include "economy/MarketView.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiObject.h"
+#include "engine/ui/UiText.h"
+#include "format/DescriptionCase.h"
+#include "format/TextFormat.h"
+#include "ui/ButtonPriceReactive.h"
+#include "ui/MarketButton.h"
+
+namespace ui {
+namespace {
+constexpr const char* kSheet = "RESEARCHES";
+
+engine::ui::UiObject& RequirePart(engine::ui::UiObject& row, const char* path) {
+  engine::ui::UiObject* part = row.Find(path);
+  if (!part) {
+    throw core::ContentError("premium research row \"" + row.name + "\": its layout needs an object \"" + path + "\"");
+  }
+  return *part;
+}
+
+template <typename T>
+T& RequireComponent(engine::ui::UiObject& row, const char* path, const char* what) {
+  T* component = RequirePart(row, path).GetComponent<T>();
+  if (!component) {
+    throw core::ContentError("premium research row \"" + row.name + "\": object \"" + path + "\" needs " + what);
+  }
+  return *component;
+}
+}  // namespace
+
+EpicResearchWidget::~EpicResearchWidget() {
+  if (_upgradeButton) _upgradeButton->onClick.Unsubscribe(_clickListener);
+}
+
+void EpicResearchWidget::FindParts() {
+  if (_upgradeButton) return;
+  engine::ui::UiObject& row = object();
+  _titleLabel = &RequireComponent<engine::ui::UiText>(row, "Title", "a \"text\"");
+  _desLabel = &RequireComponent<engine::ui::UiText>(row, "Description", "a \"text\"");
+  _icon = &RequireComponent<engine::ui::UiImage>(row, "Tile/Icon", "an \"image\"");
+  _priceReactiveBtn = &RequireComponent<ButtonPriceReactive>(row, "Upgrade", "a \"priceButton\"");
+  _priceTitleLabel = &RequireComponent<engine::ui::UiText>(row, "Upgrade/Normal/Caption", "a \"text\"");
+  _priceValueLabel = _priceReactiveBtn->_textPrice;
+  if (!_priceValueLabel) {
+    throw core::ContentError("premium research row \"" + row.name + "\": the price button \"Upgrade\" needs a label");
+  }
+  _completeObject = &RequirePart(row, "Complete");
+  _upgradeButton = &RequireComponent<MarketButton>(row, "Upgrade", "a \"marketButton\"");
+  _clickListener = _upgradeButton->onClick.Subscribe([this] { BuyInGame(); });
+}
+
+void EpicResearchWidget::LoadData(const core::PremiumResearchStaticModel& model) {
+  FindParts();
+  _model = model;
+  const engine::Localization& texts = *_context.localization;
+  _titleLabel->text = texts.GetText(model.id, kSheet);
+  const std::string pattern = format::DescriptionCase::Apply(
+      texts.GetText(core::PremiumResearchStaticModel::TypeName(model.type) + std::string("_DESC"), kSheet), texts);
+  const std::string shop =
+      model.shop.empty() ? std::string() : format::DescriptionCase::Apply(texts.GetText(model.shop, "SHOPS"), texts);
+  _desLabel->text = format::TextFormat::Format(pattern, *_context.culture, model._bonus, shop);
+  _icon->sprite = model.icon;
+  _priceReactiveBtn->requiredPrice(model.prices);
+  RefreshButtonColours();
+  RefreshVisuals();
+}
+
+bool EpicResearchWidget::IsBoughtInSettings() const {
+  const char* key = core::PremiumResearchStaticModel::SettingsKey(_model.id);
+  return key && _context.settings && _context.settings->GetInt(key) == 1;
+}
+
+void EpicResearchWidget::RefreshVisuals() {
+  if (!_upgradeButton) return;
+  // Once bought a research stays bought: nothing clears the flag.
+  if (IsBoughtInSettings()) _isComplete = true;
+  _completeObject->SetActive(_isComplete);
+  _upgradeButton->object().SetActive(!_isComplete);
+  RefreshButtonColours();
+}
+
+// The price button's words are white on its green and dark on its grey
+// (its caption dressed like its price); the title turns gold while the
+// gems suffice and the research is still to buy. The button is asked
+// first, so the row never shows the last frame's gems.
+void EpicResearchWidget::RefreshButtonColours() {
+  _priceTitleLabel->text = _context.localization->GetText("UI_UPGRADE", "UI");
+  if (!_isComplete) _priceReactiveBtn->Refresh();
+  const bool affordable = !_isComplete && _priceReactiveBtn->interactable();
+  _titleLabel->color = affordable ? kAffordableTitleColor : kTitleColor;
+  _priceTitleLabel->color = _priceValueLabel->color;
+  _priceTitleLabel->outlineWidth = _priceValueLabel->outlineWidth;
+}
+
+void EpicResearchWidget::Update(float /*deltaTime*/) {
+  if (_upgradeButton) RefreshButtonColours();
+}
+
+void EpicResearchWidget::BuyInGame() {
+  if (_isComplete || !_context.market) return;
+  // Without the game root's operation the gems would buy nothing.
+  if (!_context.canApply || !_context.canApply()) {
+    engine::Log::Warning("#UI# Premium research \"" + _model.id + "\" cannot be applied here: no gems were taken");
+    return;
+  }
+  const std::string id = _model.id;
+  if (!_context.market->BuyWithGems(_model.prices, [this, &id] { ProcessResearchUpgrade(id); })) return;
+  _isComplete = true;
+  RefreshVisuals();
+  if (_onPurchaseCompleted) _onPurchaseCompleted();
+}
+
+void EpicResearchWidget::ProcessResearchUpgrade(const std::string& id) {
+  if (!core::PremiumResearchStaticModel::SettingsKey(id)) return;
+  if (_context.processResearch) _context.processResearch(id);
+}
+
+}  // namespace ui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "core/PremiumResearchStaticModel.h"
+#include "engine/Signal.h"
+#include "engine/ui/UiComponent.h"
+
+namespace economy {
+class MarketView;
+}
+namespace engine {
+class CultureInfo;
+class Localization;
+class Settings;
+}  // namespace engine
+namespace engine::ui {
+class UiImage;
+class UiObject;
+class UiText;
+}  // namespace engine::ui
+
+namespace ui {
+
+class ButtonPriceReactive;
+class MarketButton;
+
+// One row of the premium research menu: a one-off upgrade bought with
+// gems. Its object holds "Title", "Description", "Icon" (an image), the
+// price button "Upgrade" (with "Caption" and the price label) and
+// "Complete", shown instead of the button once the research is bought.
+class EpicResearchWidget : public engine::ui::UiComponent {
+ public:
+  // What a row needs from the game around it.
+  struct Context {
+    economy::MarketView* market = nullptr;  // the gems
+    engine::Settings* settings = nullptr;   // the bought flags
+    const engine::Localization* localization = nullptr;
+    const engine::CultureInfo* culture = nullptr;
+    // The game root's operation for a research id (it stores the flag),
+    // and whether there is one: without it a row takes no gems.
+    std::function<void(const std::string& id)> processResearch;
+    std::function<bool()> canApply;
+  };
+
+  static constexpr glm::vec4 kAffordableTitleColor{0.878f, 0.631f, 0.0f, 1.0f};  // #E0A100, money on white
+  static constexpr glm::vec4 kTitleColor{0.180f, 0.204f, 0.251f, 1.0f};          // #2E3440
+
+  explicit EpicResearchWidget(Context context) : _context(std::move(context)) {}
+  ~EpicResearchWidget() override;
+
+  // Fills the row from its record. Throws core::ContentError when the
+  // row's layout lacks a part.
+  void LoadData(const core::PremiumResearchStaticModel& model);
+  void RefreshVisuals();
+  // Bound to the upgrade button: with enough gems, the market charges
+  // them, the research is applied, the game saved and the row marked
+  // complete. Otherwise nothing.
+  void BuyInGame();
+  void ProcessResearchUpgrade(const std::string& id);
+  void SetPurchaseCallback(std::function<void()> action) { _onPurchaseCompleted = std::move(action); }
+  // The colours follow the gems every frame.
+  void Update(float deltaTime) override;
+
+  bool isComplete() const { return _isComplete; }
+  const core::PremiumResearchStaticModel& model() const { return _model; }
+  MarketButton* upgradeButton() const { return _upgradeButton; }
+
+ private:
+  void FindParts();
+  void RefreshButtonColours();
+  bool IsBoughtInSettings() const;
+
+  Context _context;
+  engine::ui::UiText* _titleLabel = nullptr;
+  engine::ui::UiText* _desLabel = nullptr;
+  engine::ui::UiText* _priceTitleLabel = nullptr;
+  engine::ui::UiText* _priceValueLabel = nullptr;
+  engine::ui::UiImage* _icon = nullptr;
+  ButtonPriceReactive* _priceReactiveBtn = nullptr;
+  MarketButton* _upgradeButton = nullptr;
+  engine::ui::UiObject* _completeObject = nullptr;
+  engine::Signal<>::Id _clickListener = 0;
+  bool _isComplete = false;
+  std::function<void()> _onPurchaseCompleted;
+  core::PremiumResearchStaticModel _model;
+};
+
+}  // namespace ui

@@ -1,0 +1,196 @@
+#include "ui/WelcomeBackMenu.h"
+
+#include "core/ContentError.h"
+#include "core/MarketConfigurationStaticModel.h"
+#include "economy/MarketView.h"
+#include "engine/Engine.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiObject.h"
+#include "engine/ui/UiText.h"
+#include "format/ExtensionsUtil.h"
+#include "format/IntExtensions.h"
+#include "format/TextFormat.h"
+#include "services/AdsControl.h"
+#include "ui/UISystem.h"
+
+namespace ui {
+namespace {
+
+using Config = core::MarketConfigurationStaticModel;
+
+template <typename T>
+T* Require(engine::ui::UiObject& root, const char* path, const char* what) {
+  engine::ui::UiObject* part = root.Find(path);
+  T* component = part ? part->GetComponent<T>() : nullptr;
+  if (!component) {
+    throw core::ContentError(std::string("assets/ui/") + WelcomeBackMenu::kLayout + ".json: object \"" + path +
+                             "\" with a \"" + what + "\" is missing; the welcome-back menu needs it");
+  }
+  return component;
+}
+
+engine::ui::UiObject* RequireObject(engine::ui::UiObject& root, const char* path) {
+  engine::ui::UiObject* part = root.Find(path);
+  if (!part) {
+    throw core::ContentError(std::string("assets/ui/") + WelcomeBackMenu::kLayout + ".json: object \"" + path +
+                             "\" is missing; the welcome-back menu needs it");
+  }
+  return part;
+}
+
+constexpr glm::vec4 kBasicAmount{0.878f, 0.631f, 0.0f, 1.0f};         // #E0A100
+constexpr glm::vec4 kMultipliedAmount{0.169f, 0.659f, 0.353f, 1.0f};  // #2BA85A
+constexpr glm::vec4 kOnButton{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kOnGreyButton{0.18f, 0.204f, 0.251f, 1.0f};  // #2E3440
+
+}  // namespace
+
+WelcomeBackMenu::WelcomeBackMenu(engine::ui::UiObject& root, engine::TweenManager& tweens, UISystem* uiSystem,
+                                 economy::MarketView& market)
+    : LayoutMenu(root, tweens, uiSystem), _market(market) {
+  using engine::ui::UiButton;
+  using engine::ui::UiText;
+  _away = Require<UiText>(root, "Blocks/Earned/Away", "text");
+  _amount = Require<UiText>(root, "Blocks/Earned/AmountRow/Amount", "text");
+  _unit = Require<UiText>(root, "Blocks/Earned/AmountRow/Unit", "text");
+  _normalTime = Require<UiText>(root, "Blocks/Earned/NormalTime", "text");
+  _multiplied = Require<UiText>(root, "Blocks/Earned/Multiplied", "text");
+  _x2Frame = RequireObject(root, "Blocks/Earned/X2Frame");
+  _x3Frame = RequireObject(root, "Blocks/Earned/X3Frame");
+  _videoButton = Require<UiButton>(root, "Blocks/Offers/VideoButton", "button");
+  _videoLabel = Require<UiText>(root, "Blocks/Offers/VideoButton/Label", "text");
+  _premiumButton = Require<UiButton>(root, "Blocks/Offers/PremiumButton", "button");
+  _premiumLabel = Require<UiText>(root, "Blocks/Offers/PremiumButton/Label", "text");
+  _premiumAmount = Require<UiText>(root, "Blocks/Offers/PremiumButton/PriceRow/Price", "text");
+  _collectButton = Require<UiButton>(root, "Blocks/CollectBlock/Collect", "button");
+}
+
+int64_t WelcomeBackMenu::Now() const { return uiSystem() && uiSystem()->now ? uiSystem()->now() : 0; }
+
+void WelcomeBackMenu::SetMoneyEarned(double moneyEarned) {
+  _moneyEarned = moneyEarned;
+  _collected = false;
+}
+
+void WelcomeBackMenu::InitializeInternal() { GetFocus(); }
+
+// A multiplier applied before the game was closed stays applied.
+void WelcomeBackMenu::GetFocus() {
+  _firstMultiplierBought = _market.moneyPendingMultiplier == 2;
+  _secondMultiplierBought = _market.moneyPendingMultiplier == 3;
+  if (!uiSystem()) return;
+  engine::Engine& engine = uiSystem()->engine();
+  _normalTime->text = format::TextFormat::Format(engine.localization().GetText("UI_WELCOMEBACK_MENU_MAX_TIME", "UI"),
+                                                 engine.culture(), Config::videoPowerUp);
+  _away->text = format::TextFormat::Format(
+      engine.localization().GetText("UI_WELCOMEBACK_AWAY", "UI"), engine.culture(),
+      format::IntExtensions::ToLongReadableTime(_timeLapsed, engine.localization(), 2, format::TIME_UNIT::MINUTE));
+  RefreshWelcomeBackMultiplier();
+}
+
+void WelcomeBackMenu::RefreshWelcomeBackMultiplier() {
+  if (!uiSystem()) return;
+  engine::Engine& engine = uiSystem()->engine();
+  const bool bought = _firstMultiplierBought || _secondMultiplierBought;
+  _x2Frame->SetActive(_firstMultiplierBought);
+  _x3Frame->SetActive(_secondMultiplierBought);
+  _videoButton->object().SetActive(!bought);
+  _premiumButton->object().SetActive(!bought);
+  _normalTime->object().SetActive(!bought);
+  _multiplied->object().SetActive(bought);
+  _amount->color = bought ? kMultipliedAmount : kBasicAmount;
+  if (bought) {
+    _multiplied->text =
+        format::TextFormat::Format(engine.localization().GetText("UI_WELCOMEBACK_MENU_MULTIPLIED_LABEL", "UI"),
+                                   engine.culture(), _firstMultiplierBought ? "x2" : "x3");
+  } else {
+    _premiumAmount->text =
+        format::TextFormat::Format(engine.localization().GetText("UI_WELCOMEBACK_MENU_PREMIUM_AMOUNT", "UI"),
+                                   engine.culture(), Config::multiplyCost);
+  }
+  std::string unit;
+  _amount->text = format::ExtensionsUtil::ToLongUnit(_moneyEarned, unit, engine.localization(), engine.culture());
+  _unit->text = unit;
+  _unit->object().SetActive(!unit.empty());
+}
+
+void WelcomeBackMenu::Tick(float /*deltaTime*/) {
+  if (!uiSystem()) return;
+  const services::AdsControl* ads = services::AdsControl::Instance();
+  const bool ready = ads && ads->IsRewardVideoReady();
+  _videoLabel->text =
+      uiSystem()->engine().localization().GetText(ready ? "UI_WELCOMEBACK_WATCH" : "UI_VIDEO_LOADING", "UI");
+  const bool affordable = _market.gems >= Config::multiplyCost;
+  _premiumButton->interactable = affordable;
+  _premiumLabel->color = affordable ? kOnButton : kOnGreyButton;
+  _premiumAmount->color = affordable ? kOnButton : kOnGreyButton;
+}
+
+void WelcomeBackMenu::OnMultiplyButtonClick() {
+  if (_firstMultiplierBought || _secondMultiplierBought) return;
+  if (uiSystem() && uiSystem()->saveGame) uiSystem()->saveGame();
+  _videoStartTimestamp = Now();
+  services::AdsControl* ads = services::AdsControl::Instance();
+  if (!ads || !ads->ShowRewardVideo(services::AdsControl::DOUBLE_REWARD)) {
+    if (uiSystem()) uiSystem()->ShowVideoUnavailable();
+  }
+}
+
+void WelcomeBackMenu::OnVideoShown(bool success) {
+  // The offer was collected while the video played.
+  if (_collected || !IsVisible()) return;
+  if (!success && Now() - _videoStartTimestamp < kCancelSeconds) {
+    OnContinueButtonClick();
+    return;
+  }
+  if (_firstMultiplierBought || _secondMultiplierBought) return;
+  _firstMultiplierBought = true;
+  _secondMultiplierBought = false;
+  Multiply(2);
+}
+
+void WelcomeBackMenu::SecondMultiplyEarnings() {
+  if (_firstMultiplierBought || _secondMultiplierBought) return;
+  if (_market.gems < Config::multiplyCost) return;
+  _market.gems -= Config::multiplyCost;
+  _secondMultiplierBought = true;
+  _firstMultiplierBought = false;
+  Multiply(3);
+}
+
+// The multiplied offer is saved at once, with the gems it cost.
+void WelcomeBackMenu::Multiply(int factor) {
+  _moneyEarned *= factor;
+  _market.moneyPending = _moneyEarned;
+  _market.moneyPendingMultiplier = factor;
+  if (uiSystem() && uiSystem()->saveGame) uiSystem()->saveGame();
+  RefreshWelcomeBackMultiplier();
+}
+
+// The offer leaves moneyPending before it reaches the money, so no save
+// can ever hold it twice.
+void WelcomeBackMenu::OnContinueButtonClick() {
+  if (!IsVisible()) return;
+  if (!_collected) {
+    _collected = true;
+    _market.moneyPending = 0;
+    _market.moneyPendingMultiplier = 1;
+    _market.money += _moneyEarned;
+    if (uiSystem() && uiSystem()->saveGame) uiSystem()->saveGame();
+  }
+  if (uiSystem()) uiSystem()->HideCurrentMenu();
+}
+
+void WelcomeBackMenu::SubscribeToEventsInternal() {
+  _videoListener = _videoButton->onClick.Subscribe([this] { OnMultiplyButtonClick(); });
+  _premiumListener = _premiumButton->onClick.Subscribe([this] { SecondMultiplyEarnings(); });
+  _collectListener = _collectButton->onClick.Subscribe([this] { OnContinueButtonClick(); });
+}
+
+void WelcomeBackMenu::UnSubscribeToEventsInternal() {
+  _videoButton->onClick.Unsubscribe(_videoListener);
+  _premiumButton->onClick.Unsubscribe(_premiumListener);
+  _collectButton->onClick.Unsubscribe(_collectListener);
+}
+
+}  // namespace ui

@@ -1,0 +1,3 @@
+shopfront_test_suite(audio
+  audio/AudioSystemTest.cpp
+)

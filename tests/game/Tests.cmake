@@ -1,0 +1,10 @@
+shopfront_test_suite(game
+  game/GamePlaySytemTest.cpp
+  game/FrameOrderTest.cpp
+  game/MarketSystemTest.cpp
+  game/PanBoundsTest.cpp
+  game/ProgressBarsInGameTest.cpp
+  game/PremiumAndSettingsMenusTest.cpp
+  game/RewardsTest.cpp
+  game/SplashSceneTest.cpp
+)

@@ -1,0 +1,4 @@
+shopfront_test_suite(services
+  services/RewardedVideoServiceTest.cpp
+  services/LocalAccountServiceTest.cpp
+)

@@ -1,0 +1,13 @@
+shopfront_test_suite(ui
+  ui/AtlasTest.cpp
+  ui/UISystemTest.cpp
+  ui/UIAnimationsTest.cpp
+  ui/MenusBackgroundControllerTest.cpp
+  ui/MarketButtonTest.cpp
+  ui/WidgetsTest.cpp
+  ui/EmployeesProgressViewTest.cpp
+  ui/SellingPointMenuTest.cpp
+  ui/ParkingMenuTest.cpp
+  ui/OfficeManagerMenuTest.cpp
+  ui/CheckoutsMenuTest.cpp
+)
