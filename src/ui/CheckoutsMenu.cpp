@@ -28,7 +28,7 @@ namespace {
 
 using engine::ui::UiObject;
 
-const std::string kFile = std::string("assets/ui/") + CheckoutsMenu::kLayout + ".json";
+const std::string kCheckoutsLayoutFile = std::string("assets/ui/") + CheckoutsMenu::kLayout + ".json";
 const std::string kLaneFile = std::string("assets/ui/") + CheckoutsMenu::kLaneLayout + ".json";
 
 void SetAlpha(UiObject& group, float alpha) {
@@ -43,7 +43,7 @@ CheckoutsMenu::CheckoutsMenu(UiObject& root, engine::TweenManager& tweens, UISys
                              economy::MarketView& market)
     : MarketMenu(root, tweens, uiSystem), _market(market) {
   if (!uiSystem) throw core::ContentError("menu \"" + root.name + "\" needs the UI system that builds its rows");
-  const LayoutParts parts(root, kFile);
+  const LayoutParts parts(root, kCheckoutsLayoutFile);
   _title = &parts.Object("Header");
   _header = &parts.Object("Summary");
   _labelTotalCashiers = &parts.Get<engine::ui::UiText>("Summary/TotalCashiers", "a \"text\"");
@@ -51,7 +51,8 @@ CheckoutsMenu::CheckoutsMenu(UiObject& root, engine::TweenManager& tweens, UISys
   _verticalLayout = &parts.Object("Rows");
   _lanes = &parts.Object("Rows/Lanes");
   _hireSlotObject = &parts.Object("Rows/HireCheckoutSlot");
-  _hireSlot = &_hireSlotObject->AddComponent<CheckoutHireSlot>(LayoutParts(*_hireSlotObject, kFile), Engine());
+  _hireSlot =
+      &_hireSlotObject->AddComponent<CheckoutHireSlot>(LayoutParts(*_hireSlotObject, kCheckoutsLayoutFile), Engine());
   if (UiObject* back = root.FindDescendant("Back")) BackButton = back->GetComponent<engine::ui::UiButton>();
 
   _upgradeSlotTemplate = &uiSystem->layouts().Instantiate(kLaneLayout, *_lanes);

@@ -10,8 +10,6 @@
 namespace ui {
 namespace {
 
-glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * t; }
-
 // A quarter of the way from `color` to black, alpha kept.
 glm::vec4 Pressed(glm::vec4 color) { return glm::vec4(glm::vec3(color) * 0.75f, color.a); }
 
@@ -105,7 +103,7 @@ void MarketButton::PressAnimation() {
   const glm::vec4 start = _background ? _background->color : _originalColor;
   const glm::vec4 target = Pressed(RestingColor());
   _colorAnimation.Start(kPressSeconds, engine::Ease::OutQuad,
-                        [this, start, target](float t) { SetBackground(Mix(start, target, t)); });
+                        [this, start, target](float t) { SetBackground(glm::mix(start, target, t)); });
 }
 
 void MarketButton::ReleaseAnimation() {
@@ -114,7 +112,8 @@ void MarketButton::ReleaseAnimation() {
                         [this, from](float t) { SetScale(from + (1.0f - from) * t); });
   const glm::vec4 start = _background ? _background->color : _originalColor;
   _colorAnimation.Start(
-      kPressSeconds, engine::Ease::OutQuad, [this, start](float t) { SetBackground(Mix(start, RestingColor(), t)); },
+      kPressSeconds, engine::Ease::OutQuad,
+      [this, start](float t) { SetBackground(glm::mix(start, RestingColor(), t)); },
       [this] { onClickReleased.Emit(); });
 }
 

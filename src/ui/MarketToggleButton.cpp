@@ -13,7 +13,6 @@
 namespace ui {
 namespace {
 
-glm::vec4 Mix(glm::vec4 a, glm::vec4 b, float t) { return a + (b - a) * t; }
 // The share of a run from `start` to `end` (fractions of the whole) at `t`.
 float Share(float t, float start, float end) { return std::clamp((t - start) / (end - start), 0.0f, 1.0f); }
 
@@ -79,8 +78,8 @@ void MarketToggleButton::ApplySize(float t) {
 }
 
 void MarketToggleButton::ApplyColors(float t) {
-  if (_background) _background->color = Mix(_normalBackgroundColor, _expandedBackgroundColor, t);
-  if (_icon) _icon->tint = Mix(_normalIconColor, _expandedIconColor, t);
+  if (_background) _background->color = glm::mix(_normalBackgroundColor, _expandedBackgroundColor, t);
+  if (_icon) _icon->tint = glm::mix(_normalIconColor, _expandedIconColor, t);
 }
 
 void MarketToggleButton::SetNameAlpha(float alpha) {

@@ -12,11 +12,6 @@
 namespace ui {
 namespace {
 
-engine::ui::UiCanvasGroup& CanvasGroup(engine::ui::UiObject& object) {
-  if (auto* found = object.GetComponent<engine::ui::UiCanvasGroup>()) return *found;
-  return object.AddComponent<engine::ui::UiCanvasGroup>();
-}
-
 std::string Rect(float x, float y, float w, float h) {
   std::ostringstream text;
   text << "(x:" << x << ", y:" << y << ", width:" << w << ", height:" << h << ")";
@@ -72,7 +67,7 @@ engine::TweenHandle MenusBackgroundController::Resize(engine::ui::UiObject& obje
 engine::SequenceHandle MenusBackgroundController::FadeIn(engine::ui::UiObject& object, float duration) {
   engine::SequenceHandle sequence = _tweens.Sequence();
   sequence.SetId(UIAnimations::kId);
-  engine::ui::UiCanvasGroup* group = &CanvasGroup(object);
+  engine::ui::UiCanvasGroup* group = &object.GetOrAddComponent<engine::ui::UiCanvasGroup>();
   sequence.AppendCallback([&object] { object.SetActive(true); });
   sequence.Append(
       _tweens.To<float>([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, duration)
@@ -83,7 +78,7 @@ engine::SequenceHandle MenusBackgroundController::FadeIn(engine::ui::UiObject& o
 engine::SequenceHandle MenusBackgroundController::FadeOut(engine::ui::UiObject& object, float duration) {
   engine::SequenceHandle sequence = _tweens.Sequence();
   sequence.SetId(UIAnimations::kId);
-  engine::ui::UiCanvasGroup* group = &CanvasGroup(object);
+  engine::ui::UiCanvasGroup* group = &object.GetOrAddComponent<engine::ui::UiCanvasGroup>();
   sequence.Append(
       _tweens.To<float>([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, duration)
           .SetEase(engine::Ease::Linear));

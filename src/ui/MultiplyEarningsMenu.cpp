@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/ContentError.h"
 #include "core/MarketConfigurationStaticModel.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
@@ -13,6 +12,7 @@
 #include "format/IntExtensions.h"
 #include "format/TextFormat.h"
 #include "services/AdsControl.h"
+#include "ui/LayoutParts.h"
 #include "ui/UISystem.h"
 
 namespace ui {
@@ -20,29 +20,19 @@ namespace {
 
 using Config = core::MarketConfigurationStaticModel;
 
-template <typename T>
-T* Require(engine::ui::UiObject& root, const char* path, const char* what) {
-  engine::ui::UiObject* part = root.Find(path);
-  T* component = part ? part->GetComponent<T>() : nullptr;
-  if (!component) {
-    throw core::ContentError(std::string("assets/ui/") + MultiplyEarningsMenu::kLayout + ".json: object \"" + path +
-                             "\" with a \"" + what + "\" is missing; the boost menu needs it");
-  }
-  return component;
-}
-
 }  // namespace
 
 MultiplyEarningsMenu::MultiplyEarningsMenu(engine::ui::UiObject& root, engine::TweenManager& tweens, UISystem* uiSystem,
                                            economy::MarketView& market)
     : LayoutMenu(root, tweens, uiSystem), _market(market) {
+  const LayoutParts parts(root, std::string("assets/ui/") + kLayout + ".json");
   using engine::ui::UiText;
-  _description = Require<UiText>(root, "Blocks/Info/Description", "text");
-  _maxTime = Require<UiText>(root, "Blocks/Info/MaxTime", "text");
-  _bar = Require<engine::ui::UiImage>(root, "Blocks/Info/Track/Fill", "image");
-  _timeLeft = Require<UiText>(root, "Blocks/Left/TimeLeft", "text");
-  _watchMore = Require<engine::ui::UiButton>(root, "Blocks/WatchBlock/WatchMore", "button");
-  _watchLabel = Require<UiText>(root, "Blocks/WatchBlock/WatchMore/Label", "text");
+  _description = &parts.Get<UiText>("Blocks/Info/Description", "a \"text\"");
+  _maxTime = &parts.Get<UiText>("Blocks/Info/MaxTime", "a \"text\"");
+  _bar = &parts.Get<engine::ui::UiImage>("Blocks/Info/Track/Fill", "a \"image\"");
+  _timeLeft = &parts.Get<UiText>("Blocks/Left/TimeLeft", "a \"text\"");
+  _watchMore = &parts.Get<engine::ui::UiButton>("Blocks/WatchBlock/WatchMore", "a \"button\"");
+  _watchLabel = &parts.Get<UiText>("Blocks/WatchBlock/WatchMore/Label", "a \"text\"");
 }
 
 int64_t MultiplyEarningsMenu::Now() const { return uiSystem() && uiSystem()->now ? uiSystem()->now() : 0; }

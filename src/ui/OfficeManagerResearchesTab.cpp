@@ -9,7 +9,7 @@
 
 namespace ui {
 namespace {
-const std::string kFile = "assets/ui/menu_office_manager.json";
+const std::string kOfficeLayoutFile = "assets/ui/menu_office_manager.json";
 // Tall enough for the price button below the description.
 constexpr float kRowHeight = 360.0f;
 }  // namespace
@@ -21,13 +21,14 @@ OfficeManagerResearchesTab::OfficeManagerResearchesTab(engine::TweenManager& twe
     : OfficeManagerTab(tweens), _marketSystem(market) {
   const auto* view = scroll.GetComponent<engine::ui::UiScrollView>();
   if (!view || !view->content) {
-    throw core::ContentError(kFile + ": object \"" + scroll.Path() + "\" needs a \"scroll\" with its \"content\"");
+    throw core::ContentError(kOfficeLayoutFile + ": object \"" + scroll.Path() +
+                             "\" needs a \"scroll\" with its \"content\"");
   }
   const std::string prefix = kRowPrefix;
   for (const auto& row : view->content->children()) {
     if (row->name.rfind(prefix, 0) != 0 || row->name.size() == prefix.size()) continue;
-    auto displayer = std::make_unique<OfficeManagerResearchDisplayer>(LayoutParts(*row, kFile), market, localization,
-                                                                      culture, atlas);
+    auto displayer = std::make_unique<OfficeManagerResearchDisplayer>(LayoutParts(*row, kOfficeLayoutFile), market,
+                                                                      localization, culture, atlas);
     // Every row of the list keeps one height, built or not, so the list
     // does not jump as shops open.
     displayer->_unlockedlSize = kRowHeight;

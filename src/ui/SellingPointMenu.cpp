@@ -16,19 +16,19 @@
 
 namespace ui {
 namespace {
-const std::string kFile = std::string("assets/ui/") + SellingPointMenu::kLayout + ".json";
+const std::string kSellingPointLayoutFile = std::string("assets/ui/") + SellingPointMenu::kLayout + ".json";
 
 LayoutParts Area(engine::ui::UiObject& root, const char* path) {
-  return LayoutParts(LayoutParts(root, kFile).Object(path), kFile);
+  return LayoutParts(LayoutParts(root, kSellingPointLayoutFile).Object(path), kSellingPointLayoutFile);
 }
 }  // namespace
 
 SellingPointMenu::SellingPointMenu(engine::ui::UiObject& root, engine::TweenManager& tweens, UISystem* uiSystem,
                                    economy::MarketView& market)
-    : LayoutMenu(root, tweens, uiSystem), _market(market) {
+    : LayoutMenu(root, tweens, uiSystem) {
   engine::Engine& engine = uiSystem->engine();
   _atlas.SetUp(engine.resources());
-  _titleLabel = &LayoutParts(root, kFile).Get<TextLocalize>("Header/Title", "a \"localize\"");
+  _titleLabel = &LayoutParts(root, kSellingPointLayoutFile).Get<TextLocalize>("Header/Title", "a \"localize\"");
   _currentLevelDisplayer = std::make_unique<SellingPointCurrentLevelDisplayer>(
       Area(root, "Blocks/CurrentLevel"), tweens, engine.localization(), engine.culture());
   _upgradeDisplayer = std::make_unique<SellingPointUpgradeDisplayer>(Area(root, "Blocks/Upgrade"), market);

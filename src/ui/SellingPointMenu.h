@@ -54,7 +54,6 @@ class SellingPointMenu : public LayoutMenu {
  private:
   void ShowCurrentLevel();
 
-  economy::MarketView& _market;
   Atlas _atlas;
   class TextLocalize* _titleLabel = nullptr;
   std::unique_ptr<SellingPointCurrentLevelDisplayer> _currentLevelDisplayer;

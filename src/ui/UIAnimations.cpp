@@ -12,12 +12,8 @@ namespace {
 using engine::SequenceHandle;
 using engine::TweenHandle;
 using engine::TweenManager;
+using engine::ui::UiCanvasGroup;
 using engine::ui::UiObject;
-
-engine::ui::UiCanvasGroup& CanvasGroup(UiObject& group) {
-  if (auto* found = group.GetComponent<engine::ui::UiCanvasGroup>()) return *found;
-  return group.AddComponent<engine::ui::UiCanvasGroup>();
-}
 
 SequenceHandle NewSequence(TweenManager& tweens) {
   SequenceHandle sequence = tweens.Sequence();
@@ -28,7 +24,7 @@ SequenceHandle NewSequence(TweenManager& tweens) {
 // The alpha tweens of a group have its canvas group as target, so that a
 // new sideways animation can complete those still running.
 TweenHandle Alpha(TweenManager& tweens, UiObject& group, float end, float duration) {
-  engine::ui::UiCanvasGroup* canvasGroup = &CanvasGroup(group);
+  UiCanvasGroup* canvasGroup = &group.GetOrAddComponent<UiCanvasGroup>();
   return tweens
       .To<float>([canvasGroup] { return canvasGroup->alpha; }, [canvasGroup](float a) { canvasGroup->alpha = a; }, end,
                  duration)
@@ -67,7 +63,9 @@ TweenHandle PreferredSize(TweenManager& tweens, engine::ui::UiLayoutElement& ele
       .SetTarget(e);
 }
 
-void SetInteractable(UiObject& group, bool interactable) { CanvasGroup(group).interactable = interactable; }
+void SetInteractable(UiObject& group, bool interactable) {
+  group.GetOrAddComponent<UiCanvasGroup>().interactable = interactable;
+}
 
 const engine::ui::UiLayoutGroup* ParentLayout(UiObject& element) {
   return element.parent() ? element.parent()->GetComponent<engine::ui::UiLayoutGroup>() : nullptr;
@@ -76,7 +74,7 @@ const engine::ui::UiLayoutGroup* ParentLayout(UiObject& element) {
 }  // namespace
 
 SequenceHandle UIAnimations::ShowHorizontalIn(TweenManager& tweens, Group& group, float duration, float xOffset) {
-  tweens.CompleteByTarget(&CanvasGroup(group));
+  tweens.CompleteByTarget(&group.GetOrAddComponent<UiCanvasGroup>());
   const float x0 = group.rect.anchoredPosition.x;
   SequenceHandle sequence = NewSequence(tweens);
   sequence.AppendCallback([&group] {
@@ -92,7 +90,7 @@ SequenceHandle UIAnimations::ShowHorizontalIn(TweenManager& tweens, Group& group
 
 SequenceHandle UIAnimations::HideHorizontalOut(TweenManager& tweens, Group& group, float duration, float xOffset,
                                                bool reposition) {
-  tweens.CompleteByTarget(&CanvasGroup(group));
+  tweens.CompleteByTarget(&group.GetOrAddComponent<UiCanvasGroup>());
   const float x0 = group.rect.anchoredPosition.x;
   SequenceHandle sequence = NewSequence(tweens);
   sequence.AppendCallback([&group] { SetInteractable(group, false); });
@@ -244,7 +242,7 @@ SequenceHandle UIAnimations::PaginateToRight(TweenManager& tweens, Group& group,
 }
 
 SequenceHandle UIAnimations::ShowGroupFadeIn(TweenManager& tweens, Group& group, float duration) {
-  engine::ui::UiCanvasGroup* canvasGroup = &CanvasGroup(group);
+  UiCanvasGroup* canvasGroup = &group.GetOrAddComponent<UiCanvasGroup>();
   SequenceHandle sequence = NewSequence(tweens);
   sequence.AppendCallback([canvasGroup] { canvasGroup->blocksRaycasts = false; });
   sequence.Append(Alpha(tweens, group, 1.0f, duration));
@@ -253,7 +251,7 @@ SequenceHandle UIAnimations::ShowGroupFadeIn(TweenManager& tweens, Group& group,
 }
 
 SequenceHandle UIAnimations::HideGroupFadeOut(TweenManager& tweens, Group& group, float duration) {
-  engine::ui::UiCanvasGroup* canvasGroup = &CanvasGroup(group);
+  UiCanvasGroup* canvasGroup = &group.GetOrAddComponent<UiCanvasGroup>();
   SequenceHandle sequence = NewSequence(tweens);
   sequence.Append(Alpha(tweens, group, 0.0f, duration));
   sequence.AppendCallback([canvasGroup] { canvasGroup->blocksRaycasts = false; });

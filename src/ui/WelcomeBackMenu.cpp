@@ -1,6 +1,5 @@
 #include "ui/WelcomeBackMenu.h"
 
-#include "core/ContentError.h"
 #include "core/MarketConfigurationStaticModel.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
@@ -11,32 +10,13 @@
 #include "format/IntExtensions.h"
 #include "format/TextFormat.h"
 #include "services/AdsControl.h"
+#include "ui/LayoutParts.h"
 #include "ui/UISystem.h"
 
 namespace ui {
 namespace {
 
 using Config = core::MarketConfigurationStaticModel;
-
-template <typename T>
-T* Require(engine::ui::UiObject& root, const char* path, const char* what) {
-  engine::ui::UiObject* part = root.Find(path);
-  T* component = part ? part->GetComponent<T>() : nullptr;
-  if (!component) {
-    throw core::ContentError(std::string("assets/ui/") + WelcomeBackMenu::kLayout + ".json: object \"" + path +
-                             "\" with a \"" + what + "\" is missing; the welcome-back menu needs it");
-  }
-  return component;
-}
-
-engine::ui::UiObject* RequireObject(engine::ui::UiObject& root, const char* path) {
-  engine::ui::UiObject* part = root.Find(path);
-  if (!part) {
-    throw core::ContentError(std::string("assets/ui/") + WelcomeBackMenu::kLayout + ".json: object \"" + path +
-                             "\" is missing; the welcome-back menu needs it");
-  }
-  return part;
-}
 
 constexpr glm::vec4 kBasicAmount{0.878f, 0.631f, 0.0f, 1.0f};         // #E0A100
 constexpr glm::vec4 kMultipliedAmount{0.169f, 0.659f, 0.353f, 1.0f};  // #2BA85A
@@ -48,21 +28,22 @@ constexpr glm::vec4 kOnGreyButton{0.18f, 0.204f, 0.251f, 1.0f};  // #2E3440
 WelcomeBackMenu::WelcomeBackMenu(engine::ui::UiObject& root, engine::TweenManager& tweens, UISystem* uiSystem,
                                  economy::MarketView& market)
     : LayoutMenu(root, tweens, uiSystem), _market(market) {
+  const LayoutParts parts(root, std::string("assets/ui/") + kLayout + ".json");
   using engine::ui::UiButton;
   using engine::ui::UiText;
-  _away = Require<UiText>(root, "Blocks/Earned/Away", "text");
-  _amount = Require<UiText>(root, "Blocks/Earned/AmountRow/Amount", "text");
-  _unit = Require<UiText>(root, "Blocks/Earned/AmountRow/Unit", "text");
-  _normalTime = Require<UiText>(root, "Blocks/Earned/NormalTime", "text");
-  _multiplied = Require<UiText>(root, "Blocks/Earned/Multiplied", "text");
-  _x2Frame = RequireObject(root, "Blocks/Earned/X2Frame");
-  _x3Frame = RequireObject(root, "Blocks/Earned/X3Frame");
-  _videoButton = Require<UiButton>(root, "Blocks/Offers/VideoButton", "button");
-  _videoLabel = Require<UiText>(root, "Blocks/Offers/VideoButton/Label", "text");
-  _premiumButton = Require<UiButton>(root, "Blocks/Offers/PremiumButton", "button");
-  _premiumLabel = Require<UiText>(root, "Blocks/Offers/PremiumButton/Label", "text");
-  _premiumAmount = Require<UiText>(root, "Blocks/Offers/PremiumButton/PriceRow/Price", "text");
-  _collectButton = Require<UiButton>(root, "Blocks/CollectBlock/Collect", "button");
+  _away = &parts.Get<UiText>("Blocks/Earned/Away", "a \"text\"");
+  _amount = &parts.Get<UiText>("Blocks/Earned/AmountRow/Amount", "a \"text\"");
+  _unit = &parts.Get<UiText>("Blocks/Earned/AmountRow/Unit", "a \"text\"");
+  _normalTime = &parts.Get<UiText>("Blocks/Earned/NormalTime", "a \"text\"");
+  _multiplied = &parts.Get<UiText>("Blocks/Earned/Multiplied", "a \"text\"");
+  _x2Frame = &parts.Object("Blocks/Earned/X2Frame");
+  _x3Frame = &parts.Object("Blocks/Earned/X3Frame");
+  _videoButton = &parts.Get<UiButton>("Blocks/Offers/VideoButton", "a \"button\"");
+  _videoLabel = &parts.Get<UiText>("Blocks/Offers/VideoButton/Label", "a \"text\"");
+  _premiumButton = &parts.Get<UiButton>("Blocks/Offers/PremiumButton", "a \"button\"");
+  _premiumLabel = &parts.Get<UiText>("Blocks/Offers/PremiumButton/Label", "a \"text\"");
+  _premiumAmount = &parts.Get<UiText>("Blocks/Offers/PremiumButton/PriceRow/Price", "a \"text\"");
+  _collectButton = &parts.Get<UiButton>("Blocks/CollectBlock/Collect", "a \"button\"");
 }
 
 int64_t WelcomeBackMenu::Now() const { return uiSystem() && uiSystem()->now ? uiSystem()->now() : 0; }

@@ -1,4 +1,4 @@
-shopfront_test_suite(app
+shopfront_test_suite(app OWN_HEADERS
   app/BalanceTest.cpp
   app/BalanceSimulatorTest.cpp
   app/PlayerPolicyTest.cpp
@@ -24,7 +24,7 @@ shopfront_test_suite(app
 
 # The sound output needs SDL2_mixer, which comes with the window.
 if(TARGET shopfront_sound)
-  shopfront_test_suite(app_sound
+  shopfront_test_suite(app_sound OWN_HEADERS
     app/SdlMixerBackendTest.cpp
   )
   target_link_libraries(app_sound_tests PRIVATE shopfront_sound)

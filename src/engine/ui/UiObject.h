@@ -59,6 +59,12 @@ class UiObject {
     }
     return nullptr;
   }
+  // The component of type T, added first when the object has none.
+  template <class T>
+  T& GetOrAddComponent() {
+    if (T* found = GetComponent<T>()) return *found;
+    return AddComponent<T>();
+  }
   // The nearest object from this one up to the root with a component of
   // type T, or null.
   template <class T>
