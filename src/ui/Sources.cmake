@@ -41,6 +41,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/SellingPointCurrentLevelDisplayer.cpp
   ui/SellingPointUpgradeDisplayer.cpp
   ui/SellingPointHireEmployeesDisplayer.cpp
+  ui/ResearchRow.cpp
   ui/OfficeManagerResearchDisplayer.cpp
   ui/EpicResearchWidget.cpp
   ui/PremiumResearchesMenu.cpp
