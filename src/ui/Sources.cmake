@@ -17,6 +17,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/MarketButton.cpp
   ui/MarketRepeatableButton.cpp
   ui/ButtonPriceReactive.cpp
+  ui/PriceButton.cpp
   ui/MarketToggleButton.cpp
   ui/MarketSlider.cpp
   ui/CheckboxButton.cpp
