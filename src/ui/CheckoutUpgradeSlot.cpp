@@ -15,9 +15,8 @@
 #include "ui/StatVisualsImage.h"
 
 namespace ui {
-CheckoutUpgradeSlot::CheckoutUpgradeSlot(const LayoutParts& row, engine::Engine& engine) : _engine(engine) {
-  _button = &row.Get<ButtonPriceReactive>("UpgradeButton", "a \"priceButton\"");
-  _upgradeButton = &row.Get<MarketButton>("UpgradeButton", "a \"marketButton\"");
+CheckoutUpgradeSlot::CheckoutUpgradeSlot(const LayoutParts& row, engine::Engine& engine)
+    : _engine(engine), _upgrade(row, "UpgradeButton") {
   _indexLabel = &row.Get<engine::ui::UiText>("Index/Label", "a \"text\"");
   _textLevel = &row.Get<engine::ui::UiText>("Level", "a \"text\"");
   _textCustomersPerMinute = &row.Get<engine::ui::UiText>("SpeedArea/Speed", "a \"text\"");
@@ -47,12 +46,13 @@ void CheckoutUpgradeSlot::SetModel(economy::CheckoutModel& lane, LaneAction onCl
 }
 
 void CheckoutUpgradeSlot::ReplaceListeners() {
-  if (_clickListener) _upgradeButton->onClick.Unsubscribe(*_clickListener);
-  if (_releaseListener) _upgradeButton->onClickReleased.Unsubscribe(*_releaseListener);
-  _clickListener = _upgradeButton->onClick.Subscribe([this] {
+  MarketButton& button = _upgrade.button();
+  if (_clickListener) button.onClick.Unsubscribe(*_clickListener);
+  if (_releaseListener) button.onClickReleased.Unsubscribe(*_releaseListener);
+  _clickListener = button.onClick.Subscribe([this] {
     if (_model && _onUpgradeCallback) _onUpgradeCallback(*_model);
   });
-  _releaseListener = _upgradeButton->onClickReleased.Subscribe([this] {
+  _releaseListener = button.onClickReleased.Subscribe([this] {
     if (_model && _onReleasedCallback) _onReleasedCallback(*_model);
   });
 }
@@ -65,12 +65,7 @@ void CheckoutUpgradeSlot::Refresh() {
   _textCustomersPerMinute->text =
       format::TextFormat::Format(texts.GetText("CM_PER_MIN_DECIMAL1", "COMMON"), culture, perMinute);
   _textLevel->text = format::TextFormat::Format(texts.GetText("CM_LEVEL_FORMAT", "COMMON"), culture, _model->level);
-  _button->requiredPrice(_model->GetLevelUpPrice(_model->level));
-  if (_model->level < _model->MaxLevel) {
-    _button->ShowAsNormal();
-  } else {
-    _button->ShowAsMaxReached();
-  }
+  _upgrade.Show(_model->GetLevelUpPrice(_model->level), _model->level >= _model->MaxLevel);
   const int queueLength = static_cast<int>(_model->_queue.size());
   _queueLengthValueLabel->text = format::IntExtensions::ToDotSeparated(queueLength, "N0", culture);
   _statVisuals->SetValue(queueLength);

@@ -7,6 +7,7 @@
 
 #include "engine/Signal.h"
 #include "engine/ui/UiComponent.h"
+#include "ui/PriceButton.h"
 #include "ui/StatDynamicVisuals.h"
 
 namespace economy {
@@ -25,7 +26,6 @@ namespace ui {
 
 class ButtonPriceReactive;
 class LayoutParts;
-class MarketButton;
 class StatVisualsImage;
 
 // One open lane in the checkouts menu: its number, level, customers served
@@ -49,7 +49,7 @@ class CheckoutUpgradeSlot : public engine::ui::UiComponent {
   void Refresh();
 
   economy::CheckoutModel* model() const { return _model; }
-  ButtonPriceReactive& button() const { return *_button; }
+  ButtonPriceReactive& button() const { return _upgrade.price(); }
 
   // The lane number in a zone id ("CHECKOUT12" -> 12), 0 when it has none.
   static int LaneNumberIn(const std::string& id);
@@ -58,8 +58,7 @@ class CheckoutUpgradeSlot : public engine::ui::UiComponent {
   void ReplaceListeners();
 
   engine::Engine& _engine;
-  ButtonPriceReactive* _button = nullptr;
-  MarketButton* _upgradeButton = nullptr;
+  PriceButton _upgrade;
   engine::ui::UiText* _textLevel = nullptr;
   engine::ui::UiText* _textCustomersPerMinute = nullptr;
   engine::ui::UiText* _indexLabel = nullptr;

@@ -11,49 +11,36 @@
 #include "format/DescriptionCase.h"
 #include "format/TextFormat.h"
 #include "ui/ButtonPriceReactive.h"
+#include "ui/LayoutParts.h"
 #include "ui/MarketButton.h"
 
 namespace ui {
 namespace {
 constexpr const char* kSheet = "RESEARCHES";
 
-engine::ui::UiObject& RequirePart(engine::ui::UiObject& row, const char* path) {
-  engine::ui::UiObject* part = row.Find(path);
-  if (!part) {
-    throw core::ContentError("premium research row \"" + row.name + "\": its layout needs an object \"" + path + "\"");
-  }
-  return *part;
-}
-
-template <typename T>
-T& RequireComponent(engine::ui::UiObject& row, const char* path, const char* what) {
-  T* component = RequirePart(row, path).GetComponent<T>();
-  if (!component) {
-    throw core::ContentError("premium research row \"" + row.name + "\": object \"" + path + "\" needs " + what);
-  }
-  return *component;
-}
+const std::string kEpicRowLayoutFile = "assets/ui/widget_epic_research.json";
 }  // namespace
 
 EpicResearchWidget::~EpicResearchWidget() {
-  if (_upgradeButton) _upgradeButton->onClick.Unsubscribe(_clickListener);
+  if (_upgrade) _upgrade->button().onClick.Unsubscribe(_clickListener);
 }
 
 void EpicResearchWidget::FindParts() {
-  if (_upgradeButton) return;
+  if (_upgrade) return;
   engine::ui::UiObject& row = object();
-  _titleLabel = &RequireComponent<engine::ui::UiText>(row, "Title", "a \"text\"");
-  _desLabel = &RequireComponent<engine::ui::UiText>(row, "Description", "a \"text\"");
-  _icon = &RequireComponent<engine::ui::UiImage>(row, "Tile/Icon", "an \"image\"");
-  _priceReactiveBtn = &RequireComponent<ButtonPriceReactive>(row, "Upgrade", "a \"priceButton\"");
-  _priceTitleLabel = &RequireComponent<engine::ui::UiText>(row, "Upgrade/Normal/Caption", "a \"text\"");
-  _priceValueLabel = _priceReactiveBtn->_textPrice;
+  const LayoutParts parts(row, kEpicRowLayoutFile);
+  _titleLabel = &parts.Get<engine::ui::UiText>("Title", "a \"text\"");
+  _desLabel = &parts.Get<engine::ui::UiText>("Description", "a \"text\"");
+  _icon = &parts.Get<engine::ui::UiImage>("Tile/Icon", "an \"image\"");
+  PriceButton upgrade(parts, "Upgrade");
+  _priceTitleLabel = &parts.Get<engine::ui::UiText>("Upgrade/Normal/Caption", "a \"text\"");
+  _priceValueLabel = upgrade.price()._textPrice;
   if (!_priceValueLabel) {
-    throw core::ContentError("premium research row \"" + row.name + "\": the price button \"Upgrade\" needs a label");
+    throw core::ContentError(kEpicRowLayoutFile + ": the price button \"" + row.name + "/Upgrade\" needs a label");
   }
-  _completeObject = &RequirePart(row, "Complete");
-  _upgradeButton = &RequireComponent<MarketButton>(row, "Upgrade", "a \"marketButton\"");
-  _clickListener = _upgradeButton->onClick.Subscribe([this] { BuyInGame(); });
+  _completeObject = &parts.Object("Complete");
+  _upgrade = upgrade;
+  _clickListener = _upgrade->button().onClick.Subscribe([this] { BuyInGame(); });
 }
 
 void EpicResearchWidget::LoadData(const core::PremiumResearchStaticModel& model) {
@@ -67,7 +54,7 @@ void EpicResearchWidget::LoadData(const core::PremiumResearchStaticModel& model)
       model.shop.empty() ? std::string() : format::DescriptionCase::Apply(texts.GetText(model.shop, "SHOPS"), texts);
   _desLabel->text = format::TextFormat::Format(pattern, *_context.culture, model._bonus, shop);
   _icon->sprite = model.icon;
-  _priceReactiveBtn->requiredPrice(model.prices);
+  _upgrade->price().requiredPrice(model.prices);
   RefreshButtonColours();
   RefreshVisuals();
 }
@@ -78,11 +65,11 @@ bool EpicResearchWidget::IsBoughtInSettings() const {
 }
 
 void EpicResearchWidget::RefreshVisuals() {
-  if (!_upgradeButton) return;
+  if (!_upgrade) return;
   // Once bought a research stays bought: nothing clears the flag.
   if (IsBoughtInSettings()) _isComplete = true;
   _completeObject->SetActive(_isComplete);
-  _upgradeButton->object().SetActive(!_isComplete);
+  _upgrade->button().object().SetActive(!_isComplete);
   RefreshButtonColours();
 }
 
@@ -92,15 +79,15 @@ void EpicResearchWidget::RefreshVisuals() {
 // first, so the row never shows the last frame's gems.
 void EpicResearchWidget::RefreshButtonColours() {
   _priceTitleLabel->text = _context.localization->GetText("UI_UPGRADE", "UI");
-  if (!_isComplete) _priceReactiveBtn->Refresh();
-  const bool affordable = !_isComplete && _priceReactiveBtn->interactable();
+  if (!_isComplete) _upgrade->price().Refresh();
+  const bool affordable = !_isComplete && _upgrade->price().interactable();
   _titleLabel->color = affordable ? kAffordableTitleColor : kTitleColor;
   _priceTitleLabel->color = _priceValueLabel->color;
   _priceTitleLabel->outlineWidth = _priceValueLabel->outlineWidth;
 }
 
 void EpicResearchWidget::Update(float /*deltaTime*/) {
-  if (_upgradeButton) RefreshButtonColours();
+  if (_upgrade) RefreshButtonColours();
 }
 
 void EpicResearchWidget::BuyInGame() {

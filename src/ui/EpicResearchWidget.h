@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -8,6 +9,7 @@
 #include "core/PremiumResearchStaticModel.h"
 #include "engine/Signal.h"
 #include "engine/ui/UiComponent.h"
+#include "ui/PriceButton.h"
 
 namespace economy {
 class MarketView;
@@ -67,7 +69,7 @@ class EpicResearchWidget : public engine::ui::UiComponent {
 
   bool isComplete() const { return _isComplete; }
   const core::PremiumResearchStaticModel& model() const { return _model; }
-  MarketButton* upgradeButton() const { return _upgradeButton; }
+  MarketButton* upgradeButton() const { return _upgrade ? &_upgrade->button() : nullptr; }
 
  private:
   void FindParts();
@@ -80,8 +82,8 @@ class EpicResearchWidget : public engine::ui::UiComponent {
   engine::ui::UiText* _priceTitleLabel = nullptr;
   engine::ui::UiText* _priceValueLabel = nullptr;
   engine::ui::UiImage* _icon = nullptr;
-  ButtonPriceReactive* _priceReactiveBtn = nullptr;
-  MarketButton* _upgradeButton = nullptr;
+  // Found with the other parts, on the first LoadData.
+  std::optional<PriceButton> _upgrade;
   engine::ui::UiObject* _completeObject = nullptr;
   engine::Signal<>::Id _clickListener = 0;
   bool _isComplete = false;

@@ -23,7 +23,7 @@ void CollectBuilders(engine::ui::UiObject& object, std::vector<OfficeManagerShop
 
 OfficeManagerBuildingsTab::OfficeManagerBuildingsTab(engine::TweenManager& tweens, economy::MarketView& market,
                                                      engine::ui::UiObject& scroll)
-    : OfficeManagerTab(tweens), _marketSystem(market), _scrollObject(scroll) {
+    : OfficeManagerTab(tweens, market), _scrollObject(scroll) {
   _scroll = scroll.GetComponent<engine::ui::UiScrollView>();
   if (!_scroll || !_scroll->content) {
     throw core::ContentError("office list \"" + scroll.Path() +
@@ -38,7 +38,7 @@ void OfficeManagerBuildingsTab::InitializeInternal() {
 
 void OfficeManagerBuildingsTab::SubscribeToEventsInternal() {
   for (OfficeManagerShopBuilder* builder : _builders) {
-    _builtListeners.push_back(builder->OnBuildShopClicked.Subscribe([this] { OnShopBuilt(); }));
+    _builtListeners.push_back(builder->OnBuildShopClicked.Subscribe([this] { OnRowOperation(); }));
   }
 }
 
@@ -55,13 +55,10 @@ engine::SequenceHandle OfficeManagerBuildingsTab::ShowAnimated(float duration) {
   return UIAnimations::ShowGroupFadeIn(tweens(), object(), duration);
 }
 
-engine::SequenceHandle OfficeManagerBuildingsTab::HideAnimated(float duration) {
-  return UIAnimations::HideGroupFadeOut(tweens(), object(), duration);
-}
-
-// The money changes every frame a customer pays: the rows follow it.
-void OfficeManagerBuildingsTab::Update(float /*deltaTime*/) {
-  RefreshAll();
+// The rows follow the money as every page does; the scroll waits for the
+// view's size.
+void OfficeManagerBuildingsTab::Update(float deltaTime) {
+  OfficeManagerTab::Update(deltaTime);
   ApplyPendingScroll();
 }
 
@@ -69,15 +66,10 @@ void OfficeManagerBuildingsTab::RefreshAll() {
   for (OfficeManagerShopBuilder* builder : _builders) builder->Refresh();
 }
 
-void OfficeManagerBuildingsTab::OnShopBuilt() {
-  RefreshAll();
-  OnOperationPerformed.Emit();
-}
-
 void OfficeManagerBuildingsTab::ScrollToLastBuiltShop() {
   int last = -1;
   for (int i = static_cast<int>(_builders.size()) - 1; i >= 0; --i) {
-    const economy::GeneratorModel* shop = _marketSystem.GetGeneratorModel(_builders[static_cast<size_t>(i)]->Shop);
+    const economy::GeneratorModel* shop = market().GetGeneratorModel(_builders[static_cast<size_t>(i)]->Shop);
     if (shop && shop->level > 0) {
       last = i;
       break;

@@ -36,7 +36,6 @@ class OfficeManagerBuildingsTab : public OfficeManagerTab {
 
   void InitializeInternal() override;
   engine::SequenceHandle ShowAnimated(float duration = 0.2f) override;
-  engine::SequenceHandle HideAnimated(float duration = 0.2f) override;
   void SubscribeToEventsInternal() override;
   void UnSubscribeToEventsInternal() override;
   void Update(float deltaTime) override;
@@ -48,15 +47,13 @@ class OfficeManagerBuildingsTab : public OfficeManagerTab {
   // has been laid out or when everything fits).
   float VerticalNormalizedPosition() const;
 
-  void RefreshAll();
+  void RefreshAll() override;
   void ScrollToLastBuiltShop();
 
  private:
-  void OnShopBuilt();
   // Places the content at the target once the view has its size.
   void ApplyPendingScroll();
 
-  economy::MarketView& _marketSystem;
   engine::ui::UiObject& _scrollObject;
   engine::ui::UiScrollView* _scroll = nullptr;
   std::vector<OfficeManagerShopBuilder*> _builders;

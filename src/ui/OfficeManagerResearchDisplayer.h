@@ -1,19 +1,16 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/Signal.h"
+#include "ui/ResearchRow.h"
 
 namespace engine {
 class CultureInfo;
 class Localization;
 }  // namespace engine
 namespace engine::ui {
-class UiCanvasGroup;
-class UiImage;
 class UiObject;
-class UiText;
 }  // namespace engine::ui
 namespace economy {
 class GeneratorModel;
@@ -23,11 +20,6 @@ class MarketView;
 namespace ui {
 
 class Atlas;
-class ButtonPriceReactive;
-class LayoutParts;
-class MarketButton;
-class MarketSlider;
-class TextLocalize;
 
 // The research row of one shop: its level, what it does, its progress and
 // bonus, and the button that buys the next level. An unbuilt shop shows the
@@ -53,45 +45,24 @@ class OfficeManagerResearchDisplayer {
 
   engine::Signal<> OnPurchased;
 
-  std::string _bonusFormatKey = "GENERIC_BONUS_FORMAT";
   float _unlockedlSize = 330.0f;
   float _lockedSize = 250.0f;
-  glm::vec4 _titleUnlockedColor{0.18f, 0.204f, 0.251f, 1.0f};
-  glm::vec4 _titleLockedColor{0.42f, 0.459f, 0.522f, 1.0f};
-  glm::vec4 _descriptionUnlockedColor{0.42f, 0.459f, 0.522f, 1.0f};
-  glm::vec4 _descriptionLockedColor{0.604f, 0.639f, 0.69f, 1.0f};
 
   economy::GeneratorModel* model() const { return _model; }
-  ButtonPriceReactive& priceButton() const { return *_priceLabel; }
-  MarketButton& upgradeButton() const { return *_upgradeButton; }
+  ButtonPriceReactive& priceButton() const { return _research.priceButton(); }
+  MarketButton& upgradeButton() const { return _research.upgradeButton(); }
 
  private:
   void ShowLocked(economy::GeneratorModel& shop);
   void ShowBuilt(economy::GeneratorModel& shop);
   void SetPreferredHeight(float height);
-  void SetColors(bool unlocked);
   bool IsBuilt() const;
 
   economy::MarketView& _market;
-  const engine::Localization& _localization;
-  const engine::CultureInfo& _culture;
   const Atlas& _atlas;
 
   engine::ui::UiObject& _row;
-  engine::ui::UiObject* _levelArea = nullptr;
-  engine::ui::UiText* _levelLabel = nullptr;
-  TextLocalize* _titleLabel = nullptr;
-  engine::ui::UiText* _titleText = nullptr;
-  TextLocalize* _descriptionLabel = nullptr;
-  engine::ui::UiText* _descriptionText = nullptr;
-  engine::ui::UiImage* _icon = nullptr;
-  MarketButton* _upgradeButton = nullptr;
-  // Holds the button off for an unbuilt shop, whatever the money says.
-  engine::ui::UiCanvasGroup* _buttonArea = nullptr;
-  ButtonPriceReactive* _priceLabel = nullptr;
-  MarketSlider* _progressSlider = nullptr;
-  engine::ui::UiImage* _bonusIcon = nullptr;
-  engine::ui::UiText* _bonusValue = nullptr;
+  ResearchRow _research;
   economy::GeneratorModel* _model = nullptr;
   bool _initialized = false;
 };

@@ -18,7 +18,7 @@ OfficeManagerResearchesTab::OfficeManagerResearchesTab(engine::TweenManager& twe
                                                        const engine::Localization& localization,
                                                        const engine::CultureInfo& culture, const Atlas& atlas,
                                                        engine::ui::UiObject& scroll)
-    : OfficeManagerTab(tweens), _marketSystem(market) {
+    : OfficeManagerTab(tweens, market) {
   const auto* view = scroll.GetComponent<engine::ui::UiScrollView>();
   if (!view || !view->content) {
     throw core::ContentError(kOfficeLayoutFile + ": object \"" + scroll.Path() +
@@ -49,7 +49,7 @@ OfficeManagerResearchDisplayer* OfficeManagerResearchesTab::RowOf(const std::str
 
 void OfficeManagerResearchesTab::SubscribeToEventsInternal() {
   for (const Row& row : _rows) {
-    _purchaseListeners.push_back(row.displayer->OnPurchased.Subscribe([this] { OnResearchPurchased(); }));
+    _purchaseListeners.push_back(row.displayer->OnPurchased.Subscribe([this] { OnRowOperation(); }));
   }
 }
 
@@ -62,7 +62,7 @@ void OfficeManagerResearchesTab::UnSubscribeToEventsInternal() {
 
 // A shop the market does not know hides its row.
 void OfficeManagerResearchesTab::ShowAll() {
-  for (const Row& row : _rows) row.displayer->ShowInternal(_marketSystem.GetGeneratorModel(row.shop));
+  for (const Row& row : _rows) row.displayer->ShowInternal(market().GetGeneratorModel(row.shop));
 }
 
 void OfficeManagerResearchesTab::RefreshAll() {
@@ -72,19 +72,6 @@ void OfficeManagerResearchesTab::RefreshAll() {
 engine::SequenceHandle OfficeManagerResearchesTab::ShowAnimated(float duration) {
   ShowAll();
   return UIAnimations::ShowGroupFadeIn(tweens(), object(), duration);
-}
-
-engine::SequenceHandle OfficeManagerResearchesTab::HideAnimated(float duration) {
-  return UIAnimations::HideGroupFadeOut(tweens(), object(), duration);
-}
-
-// Customers pay while the page shows: each price follows the money, so a
-// research becomes buyable the moment the player can pay for it.
-void OfficeManagerResearchesTab::Update(float /*deltaTime*/) { RefreshAll(); }
-
-void OfficeManagerResearchesTab::OnResearchPurchased() {
-  RefreshAll();
-  OnOperationPerformed.Emit();
 }
 
 }  // namespace ui

@@ -40,14 +40,12 @@ class OfficeManagerResearchesTab : public OfficeManagerTab {
   ~OfficeManagerResearchesTab() override;
 
   engine::SequenceHandle ShowAnimated(float duration = 0.2f) override;
-  engine::SequenceHandle HideAnimated(float duration = 0.2f) override;
   void SubscribeToEventsInternal() override;
   void UnSubscribeToEventsInternal() override;
-  void Update(float deltaTime) override;
 
   // Fills every row from its shop as the market has it now.
   void ShowAll();
-  void RefreshAll();
+  void RefreshAll() override;
 
   struct Row {
     std::string shop;
@@ -57,9 +55,6 @@ class OfficeManagerResearchesTab : public OfficeManagerTab {
   OfficeManagerResearchDisplayer* RowOf(const std::string& shop) const;
 
  private:
-  void OnResearchPurchased();
-
-  economy::MarketView& _marketSystem;
   std::vector<Row> _rows;
   std::vector<engine::Signal<>::Id> _purchaseListeners;
 };

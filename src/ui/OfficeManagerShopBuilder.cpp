@@ -1,6 +1,5 @@
 #include "ui/OfficeManagerShopBuilder.h"
 
-#include "core/ContentError.h"
 #include "core/GeneratorStaticModel.h"
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/UiObject.h"
 #include "engine/ui/UiText.h"
 #include "ui/ButtonPriceReactive.h"
+#include "ui/LayoutParts.h"
 #include "ui/MarketButton.h"
 #include "ui/TextLocalize.h"
 
@@ -18,17 +18,6 @@ namespace {
 // Locked shops show their icon faded, so the next one to build stands out.
 constexpr glm::vec4 kIconUnlockedTint{1.0f};
 constexpr glm::vec4 kIconLockedTint{1.0f, 1.0f, 1.0f, 0.45f};
-
-template <class T>
-T* RequirePart(engine::ui::UiObject& row, const char* part) {
-  engine::ui::UiObject* found = row.FindDescendant(part);
-  T* component = found ? found->GetComponent<T>() : nullptr;
-  if (!component) {
-    throw core::ContentError("office row \"" + row.Path() + "\": its part \"" + part +
-                             "\" is missing or lacks its widget; see assets/ui/menu_office_manager.json");
-  }
-  return component;
-}
 
 void SetKey(TextLocalize& label, const std::string& key) {
   if (label.key == key) return;
@@ -41,13 +30,14 @@ void SetKey(TextLocalize& label, const std::string& key) {
 void OfficeManagerShopBuilder::BindParts() {
   if (_priceButton) return;
   engine::ui::UiObject& row = object();
-  _titleLabel = RequirePart<TextLocalize>(row, "Title");
-  _titleText = RequirePart<engine::ui::UiText>(row, "Title");
-  _descriptionLabel = RequirePart<TextLocalize>(row, "Description");
-  _descriptionText = RequirePart<engine::ui::UiText>(row, "Description");
-  _icon = RequirePart<engine::ui::UiImage>(row, "Icon");
-  _buildButton = RequirePart<MarketButton>(row, "Build");
-  _priceButton = RequirePart<ButtonPriceReactive>(row, "Build");
+  const LayoutParts parts(row, "assets/ui/menu_office_manager.json");
+  _titleLabel = &parts.Get<TextLocalize>("Title", "a \"localize\"");
+  _titleText = &parts.Get<engine::ui::UiText>("Title", "a \"text\"");
+  _descriptionLabel = &parts.Get<TextLocalize>("Description", "a \"localize\"");
+  _descriptionText = &parts.Get<engine::ui::UiText>("Description", "a \"text\"");
+  _icon = &parts.Get<engine::ui::UiImage>("Tile/Icon", "an \"image\"");
+  _buildButton = &parts.Get<MarketButton>("Build", "a \"marketButton\"");
+  _priceButton = &parts.Get<ButtonPriceReactive>("Build", "a \"priceButton\"");
   _rowGroup = row.GetComponent<engine::ui::UiCanvasGroup>();
   if (!_rowGroup) _rowGroup = &row.AddComponent<engine::ui::UiCanvasGroup>();
 }

@@ -61,7 +61,8 @@ class OfficeManagerShopBuilder : public engine::ui::UiComponent {
  private:
   enum class Look { Built, Unlocked, Locked };
 
-  // Throws core::ContentError naming the row and the part it lacks.
+  // Throws core::ContentError naming the layout file, the row's part and what
+  // it lacks.
   void BindParts();
   Look CurrentLook() const;
   void ShowLook(Look look);

@@ -21,8 +21,7 @@ OfficeManagerStatsTab::OfficeManagerStatsTab(engine::TweenManager& tweens, econo
                                              const engine::Localization& localization,
                                              const engine::CultureInfo& culture, engine::ui::UiObject& summary,
                                              engine::ui::UiObject& productsList)
-    : OfficeManagerTab(tweens),
-      _marketSystem(market),
+    : OfficeManagerTab(tweens, market),
       _localization(localization),
       _culture(culture),
       _summary(summary),
@@ -30,31 +29,31 @@ OfficeManagerStatsTab::OfficeManagerStatsTab(engine::TweenManager& tweens, econo
       _summaryRest(summary.rect.anchoredPosition),
       _productsListRest(productsList.rect.anchoredPosition) {
   AddFigure(summary, "Income", [this] {
-    return format::TextFormat::Format(Text("CM_PER_MIN"), _culture, Money(_marketSystem.CalculateProfits()));
+    return format::TextFormat::Format(Text("CM_PER_MIN"), _culture, Money(this->market().CalculateProfits()));
   });
   AddFigure(summary, "Spend", [this] {
     double spend = 0;
-    for (const auto& [zone, shop] : _marketSystem.generatorControllers) {
+    for (const auto& [zone, shop] : this->market().generatorControllers) {
       if (shop->level > 0) spend += shop->GetCurrentProduction();
     }
     return Money(spend);
   });
   AddFigure(productsList, "Shops", [this] {
-    return OutOf(_marketSystem.GetShopBuildCount(), static_cast<int>(_marketSystem.generatorControllers.size()));
+    return OutOf(this->market().GetShopBuildCount(), static_cast<int>(this->market().generatorControllers.size()));
   });
   AddFigure(productsList, "Employees", [this] {
     int employees = 0;
-    for (const auto& [zone, shop] : _marketSystem.generatorControllers) {
+    for (const auto& [zone, shop] : this->market().generatorControllers) {
       if (shop->level > 0) employees += shop->TotalEmployees;
     }
     return format::TextFormat::Format("{0:N0}", _culture, employees);
   });
   AddFigure(productsList, "Checkouts", [this] {
-    return OutOf(_marketSystem.checkOutSystem.GetCurrentCountCashiers(),
+    return OutOf(this->market().checkOutSystem.GetCurrentCountCashiers(),
                  core::MarketConfigurationStaticModel::maxCashiers);
   });
   AddFigure(productsList, "Parking", [this] {
-    const int level = _marketSystem._parkingVisualModel ? _marketSystem._parkingVisualModel->level : 0;
+    const int level = this->market()._parkingVisualModel ? this->market()._parkingVisualModel->level : 0;
     return format::TextFormat::Format(Text("OFFICE_STATS_LEVEL"), _culture, level);
   });
 }
@@ -74,7 +73,7 @@ void OfficeManagerStatsTab::AddFigure(engine::ui::UiObject& parent, const std::s
 // from below, by their offsets from where each waits: both start from
 // there at every show, wherever a hide left them.
 engine::SequenceHandle OfficeManagerStatsTab::ShowAnimated(float duration) {
-  Refresh();
+  RefreshAll();
   tweens().KillByTarget(&_summary.rect.anchoredPosition);
   tweens().KillByTarget(&_productsList.rect.anchoredPosition);
   _summary.rect.anchoredPosition = _summaryRest - glm::vec2(kSlideOffset, 0.0f);
@@ -88,10 +87,7 @@ engine::SequenceHandle OfficeManagerStatsTab::HideAnimated(float duration) {
   return UIAnimations::HideMenu(tweens(), _summary, groups, duration);
 }
 
-// The market earns and spends while the page shows.
-void OfficeManagerStatsTab::Update(float /*deltaTime*/) { Refresh(); }
-
-void OfficeManagerStatsTab::Refresh() {
+void OfficeManagerStatsTab::RefreshAll() {
   for (const Figure& figure : _figures) figure.value->text = figure.text();
 }
 

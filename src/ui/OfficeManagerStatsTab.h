@@ -38,9 +38,8 @@ class OfficeManagerStatsTab : public OfficeManagerTab {
 
   engine::SequenceHandle ShowAnimated(float duration = 0.2f) override;
   engine::SequenceHandle HideAnimated(float duration = 0.2f) override;
-  void Update(float deltaTime) override;
 
-  void Refresh();
+  void RefreshAll() override;
   // The text a row shows now, by its name ("" for none).
   std::string ValueOf(const std::string& row) const;
 
@@ -59,7 +58,6 @@ class OfficeManagerStatsTab : public OfficeManagerTab {
   // offset is -100).
   static constexpr float kSlideOffset = -100.0f;
 
-  economy::MarketView& _marketSystem;
   const engine::Localization& _localization;
   const engine::CultureInfo& _culture;
   engine::ui::UiObject& _summary;

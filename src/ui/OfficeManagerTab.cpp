@@ -1,5 +1,7 @@
 #include "ui/OfficeManagerTab.h"
 
+#include "ui/UIAnimations.h"
+
 namespace ui {
 
 void OfficeManagerTab::Initialize() {
@@ -13,6 +15,19 @@ void OfficeManagerTab::Dispose() {
   if (!_isSubscribedToEvents) return;
   UnSubscribeToEventsInternal();
   _isSubscribedToEvents = false;
+}
+
+engine::SequenceHandle OfficeManagerTab::HideAnimated(float duration) {
+  return UIAnimations::HideGroupFadeOut(tweens(), object(), duration);
+}
+
+// Customers pay while the page shows: each figure and price follows the
+// money, so a purchase becomes possible the moment the player can pay.
+void OfficeManagerTab::Update(float /*deltaTime*/) { RefreshAll(); }
+
+void OfficeManagerTab::OnRowOperation() {
+  RefreshAll();
+  OnOperationPerformed.Emit();
 }
 
 }  // namespace ui

@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include <glm/glm.hpp>
-
 #include "engine/Signal.h"
 #include "engine/ui/UiComponent.h"
+#include "ui/ResearchRow.h"
 
 namespace agents {
 class ParkingVisualModel;
@@ -20,18 +19,10 @@ class CultureInfo;
 class Localization;
 }  // namespace engine
 namespace engine::ui {
-class UiCanvasGroup;
-class UiImage;
 class UiObject;
-class UiText;
 }  // namespace engine::ui
 
 namespace ui {
-
-class ButtonPriceReactive;
-class MarketButton;
-class MarketSlider;
-class TextLocalize;
 
 // The parking research row: the attendants' level, bonus and progress, and
 // the button that buys the next level. A lot not opened yet shows what is
@@ -60,41 +51,20 @@ class ParkingResearchDisplayer : public engine::ui::UiComponent {
 
   engine::Signal<> OnPurchased;
 
-  std::string _bonusFormatKey = "GENERIC_BONUS_FORMAT";
   // The row's height with the lot open, and before.
   float _unlockedlSize = 0.0f;
   float _lockedSize = 0.0f;
-  glm::vec4 _titleUnlockedColor{0.18f, 0.204f, 0.251f, 1.0f};
-  glm::vec4 _titleLockedColor{0.42f, 0.459f, 0.522f, 1.0f};
-  glm::vec4 _descriptionUnlockedColor{0.42f, 0.459f, 0.522f, 1.0f};
-  glm::vec4 _descriptionLockedColor{0.722f, 0.753f, 0.8f, 1.0f};
 
-  ButtonPriceReactive& priceButton() const { return *_priceLabel; }
+  ButtonPriceReactive& priceButton() const { return _research.priceButton(); }
 
  private:
   void ShowLocked(agents::ParkingVisualModel& parking);
   void ShowUnlocked(agents::ParkingVisualModel& parking);
   void SetHeight(float height);
-  void SetColors(bool unlocked);
 
   economy::MarketView& _market;
-  const engine::Localization& _localization;
-  const engine::CultureInfo& _culture;
   SpriteLookup _hasSprite;
-  engine::ui::UiObject* _levelArea = nullptr;
-  engine::ui::UiText* _levelLabel = nullptr;
-  TextLocalize* _titleLabel = nullptr;
-  TextLocalize* _descriptionLabel = nullptr;
-  engine::ui::UiText* _titleText = nullptr;
-  engine::ui::UiText* _descriptionText = nullptr;
-  engine::ui::UiImage* _icon = nullptr;
-  MarketButton* _upgradeButton = nullptr;
-  ButtonPriceReactive* _priceLabel = nullptr;
-  // Holds the button: off while the lot is not open, whatever the balance.
-  engine::ui::UiCanvasGroup* _buttonArea = nullptr;
-  MarketSlider* _progressSlider = nullptr;
-  engine::ui::UiImage* _bonusIcon = nullptr;
-  engine::ui::UiText* _bonusValue = nullptr;
+  ResearchRow _research;
   agents::ParkingVisualModel* _model = nullptr;
   std::optional<engine::Signal<>::Id> _clickListener;
 };

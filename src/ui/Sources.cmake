@@ -17,6 +17,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/MarketButton.cpp
   ui/MarketRepeatableButton.cpp
   ui/ButtonPriceReactive.cpp
+  ui/PriceButton.cpp
   ui/MarketToggleButton.cpp
   ui/MarketSlider.cpp
   ui/CheckboxButton.cpp
@@ -41,6 +42,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/SellingPointCurrentLevelDisplayer.cpp
   ui/SellingPointUpgradeDisplayer.cpp
   ui/SellingPointHireEmployeesDisplayer.cpp
+  ui/ResearchRow.cpp
   ui/OfficeManagerResearchDisplayer.cpp
   ui/EpicResearchWidget.cpp
   ui/PremiumResearchesMenu.cpp

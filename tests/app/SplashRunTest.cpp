@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
-#include "PngReader.h"
-#include "RunProcess.h"
-#include "VirtualDisplay.h"
+#include "WindowedGame.h"
 
 // The window as a player meets it: the splash, its bar and login button,
 // the sign-in dialog (answered by --login-script), then the game.
@@ -19,48 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-using testing_support::LastLine;
-using testing_support::RunProcess;
 
-constexpr bool kBuildHasWindow = SHOPFRONT_TEST_HAS_WINDOW;
 // The bar of assets/scenes/Splash.json is full after 1.5 s.
 constexpr const char* kTapLogin = "1.7 tap-ui Splash/Login\n";
 
-class SplashRunTest : public ::testing::Test {
+class SplashRunTest : public testing_support::WindowedGame {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("shopfront_splash_window_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    if (!kBuildHasWindow) GTEST_SKIP() << "this build has no window (SDL2 or GLES missing, or SHOPFRONT_BUILD_APP off)";
-    if (!testing_support::VirtualDisplay::Available()) GTEST_SKIP() << "Xvfb is not installed";
-    display = std::make_unique<testing_support::VirtualDisplay>("1080x1920x24");
-    ASSERT_TRUE(display->Ready()) << "Xvfb did not start";
-    std::ofstream(folder / "tap.txt") << kTapLogin;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  struct Run {
-    json summary;
-    std::string log;
-  };
-
-  Run Game(const std::string& arguments) {
-    const auto result = RunProcess(display->Environment() + "SDL_AUDIODRIVER=dummy " + SHOPFRONT_BINARY +
-                                   " --data-dir " + (folder / "data").string() + " " + arguments);
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    Run run;
-    run.log = result.output + result.errors;
-    try {
-      run.summary = json::parse(LastLine(result.output));
-    } catch (const json::exception& e) {
-      ADD_FAILURE() << "no summary line: " << e.what() << "\n" << run.log;
-    }
-    return run;
+    WindowedGame::SetUp();
+    if (IsSkipped()) return;
+    if (!testing_support::HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    skipSplash = false;
   }
 
-  std::string Tap() const { return " --input-script " + (folder / "tap.txt").string(); }
+  std::string Tap() const { return " --input-script " + Script(kTapLogin); }
 
   static bool Shows(const json& summary, const std::string& path) {
     for (const auto& object : summary["ui"]["objects"]) {
@@ -68,19 +35,16 @@ class SplashRunTest : public ::testing::Test {
     }
     return false;
   }
-
-  fs::path folder;
-  std::unique_ptr<testing_support::VirtualDisplay> display;
 };
 
 TEST_F(SplashRunTest, AFreshPlayerSignsInThroughTheDialogAndTheSecondStartGoesStraightIn) {
   // Before the bar is full: the splash, no button yet.
-  const Run filling = Game("--frames 30");
+  const Run filling = Play("--frames 30");
   EXPECT_EQ(filling.summary["scene"], "Splash");
   EXPECT_TRUE(Shows(filling.summary, "Splash/Loading/Bar"));
   EXPECT_FALSE(Shows(filling.summary, "Splash/Login"));
 
-  const Run first = Game("--frames 300 --login-script succeed" + Tap());
+  const Run first = Play("--frames 300 --login-script succeed" + Tap());
   EXPECT_EQ(first.summary["scene"], "Game") << first.log;
   EXPECT_TRUE(first.summary["ui"]["missed_targets"].empty()) << first.summary["ui"]["missed_targets"];
   EXPECT_NE(first.log.find("当前未登录"), std::string::npos) << first.log;
@@ -105,14 +69,14 @@ TEST_F(SplashRunTest, AFreshPlayerSignsInThroughTheDialogAndTheSecondStartGoesSt
   EXPECT_EQ(settings.value("userId", ""), profile["unionId"]);
 
   // No script: a dialog would wait for a player who never comes.
-  const Run second = Game("--frames 200" + Tap());
+  const Run second = Play("--frames 200" + Tap());
   EXPECT_EQ(second.summary["scene"], "Game") << second.log;
   EXPECT_NE(second.log.find("已登录"), std::string::npos) << second.log;
   EXPECT_EQ(second.log.find("当前未登录"), std::string::npos);
 }
 
 TEST_F(SplashRunTest, ACancelledSignInStaysOnTheSplashWithTheButton) {
-  const Run cancelled = Game("--frames 240 --login-script cancel" + Tap());
+  const Run cancelled = Play("--frames 240 --login-script cancel" + Tap());
   EXPECT_EQ(cancelled.summary["scene"], "Splash");
   EXPECT_TRUE(Shows(cancelled.summary, "Splash/Login"));
   EXPECT_FALSE(Shows(cancelled.summary, "Splash/SignIn"));
@@ -122,7 +86,7 @@ TEST_F(SplashRunTest, ACancelledSignInStaysOnTheSplashWithTheButton) {
 }
 
 TEST_F(SplashRunTest, SkipSplashOpensOnTheGame) {
-  const Run skipped = Game("--skip-splash --frames 5");
+  const Run skipped = Play("--skip-splash --frames 5");
   EXPECT_EQ(skipped.summary["scene"], "Game");
 }
 

@@ -36,7 +36,7 @@ class WindowedGame : public ::testing::Test {
     if (!display) display = std::make_unique<VirtualDisplay>("1080x1920x24");
     EXPECT_TRUE(display->Ready()) << "Xvfb did not start";
     return display->Environment() + "SDL_AUDIODRIVER=dummy " + std::string(SHOPFRONT_BINARY) +
-           " --skip-splash --data-dir " + (folder / "data").string() + " " + arguments;
+           (skipSplash ? " --skip-splash" : "") + " --data-dir " + (folder / "data").string() + " " + arguments;
   }
 
   std::string Script(const std::string& text) const {
@@ -45,20 +45,32 @@ class WindowedGame : public ::testing::Test {
     return path.string();
   }
 
-  // Runs the game and returns its summary line.
-  nlohmann::json Summary(const std::string& arguments) {
+  struct Run {
+    nlohmann::json summary = nlohmann::json::object();
+    std::string log;  // what it wrote, output then errors
+  };
+
+  // Runs the game: its summary line and everything it wrote.
+  Run Play(const std::string& arguments) {
     const auto result = RunProcess(Game(arguments));
     EXPECT_EQ(result.exitCode, 0) << result.errors;
+    Run run;
+    run.log = result.output + result.errors;
     try {
-      return nlohmann::json::parse(LastLine(result.output));
+      run.summary = nlohmann::json::parse(LastLine(result.output));
     } catch (const nlohmann::json::exception& e) {
-      ADD_FAILURE() << "no summary line: " << e.what() << "\n" << result.output << result.errors;
-      return nlohmann::json::object();
+      ADD_FAILURE() << "no summary line: " << e.what() << "\n" << run.log;
     }
+    return run;
   }
+
+  // Runs the game and returns its summary line.
+  nlohmann::json Summary(const std::string& arguments) { return Play(arguments).summary; }
 
   std::filesystem::path folder;
   std::unique_ptr<VirtualDisplay> display;
+  // Off for the tests of the splash itself.
+  bool skipSplash = true;
 };
 
 }  // namespace testing_support
