@@ -375,7 +375,7 @@ def shop_template(shop, product):
     if product >= 6:
         sign_looks.append(look("sphere", (0.45, 0.45, 0.45), (0, sign_y + 0.6, 2.3), "#ffd700"))
     children.append(node("sign", looks=sign_looks))
-    children.append(node("indexLabel", (1.85, sign_y, 2.2),
+    children.append(node("indexLabel", (2.75, sign_y, 2.2),
                          looks=[look("sphere", (0.42, 0.42, 0.1), (0, 0, 0.02), "#ffd700"),
                                 text_look(str(product), 0.3, (0, 0, -0.04), "#5d4037")]))
 

@@ -261,8 +261,8 @@ void DrawList::Add(const glm::mat4& world, const engine::Look& look, bool highli
     // The letter height follows the object's scale along y.
     const float scale = glm::length(glm::vec3(world[1]));
     const float height = look.size.y * scale;
-    if (Visible(anchor, height * static_cast<float>(look.text.size())))
-      _texts.push_back({look.text, anchor, height, look.color});
+    const std::string& text = _signs.Translate(look.text);
+    if (Visible(anchor, height * static_cast<float>(text.size()))) _texts.push_back({text, anchor, height, look.color});
     return;
   }
   const glm::mat4 model = LookMatrix(world, look);

@@ -8,9 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/SignTexts.h"
 #include "engine/Look.h"
 
 namespace engine {
+class Localization;
 class Scene;
 class SceneObject;
 }  // namespace engine
@@ -55,6 +57,9 @@ class DrawList {
   // effects.
   void Collect(const engine::Scene& scene, const engine::SceneObject* highlighted, double time = 0);
   void Clear();
+  // From now on, the words on signs (text looks) show in this table's
+  // language, following its switches; none: as written.
+  void TranslateSignsWith(const engine::Localization* localization) { _signs.Use(localization); }
 
   // From now on, solids and texts wholly outside this view are left out
   // (a shadow counts as reaching as far from its caster as it is high).
@@ -120,6 +125,7 @@ class DrawList {
   glm::vec2 _ndcPerUnit{1.0f};
   std::vector<glm::vec4> _hidingRects;  // x0, y0, x1, y1 in normalised device coordinates
   std::vector<Text> _texts;
+  SignTexts _signs;
   std::optional<Instance> _backdrop;
 };
 

@@ -353,6 +353,7 @@ void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
   const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());
+  _drawList.TranslateSignsWith(&engine.localization());
   _drawList.CullTo(camera.ViewProjection());
   _drawList.HideUnder(covered, size);
   _drawList.Collect(engine.scene(), select ? select->selectedObject() : nullptr, engine.time());

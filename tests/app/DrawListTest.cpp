@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
@@ -300,3 +304,34 @@ TEST_F(DrawListBackdropTest, SolidsAndShadowsWhollyUnderAnOpaquePanelAreLeftOut)
 }
 
 }  // namespace
+
+// The signs of a real template, read with the game's own texts.
+class DrawListSignTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Shown() {
+    list.Collect(scene, nullptr);
+    std::vector<std::string> texts;
+    for (const DrawList::Text& text : list.texts()) texts.push_back(text.text);
+    std::sort(texts.begin(), texts.end());
+    return texts;
+  }
+
+  engine::ManualClock clock;
+  engine::Engine engine{engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .clock = &clock, .language = "de"}};
+  engine::Scene& scene = engine.scene();
+  DrawList list;
+};
+
+TEST_F(DrawListSignTest, SignsFollowTheLanguageAndNumbersStayAsWritten) {
+  ASSERT_NE(scene.Instantiate("supermarket/fragance_6"), nullptr);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"6", "PERFUME"})) << "without texts, signs show as written";
+
+  list.TranslateSignsWith(&engine.localization());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"6", "PARFÜM"}));
+  // As the settings menu switches it, while the shop stands.
+  engine.SetLanguage("en");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"6", "PERFUME"}));
+  engine.SetLanguage("de");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"6", "PARFÜM"}));
+  EXPECT_TRUE(engine.localization().missingKeys().empty()) << "a number is no missing text";
+}

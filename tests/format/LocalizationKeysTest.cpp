@@ -194,6 +194,32 @@ TEST_F(LocalizationKeysTest, EveryLabelOfTheSceneData) {
   }
 }
 
+// The words on the buildings' signs: text looks of capital letters in the
+// templates. A single letter ("P" of the car park) is a symbol, read the
+// same in every language, and numbers are not words.
+void CollectSigns(const nlohmann::json& node, std::set<Key>& keys) {
+  if (node.is_object() && node.value("shape", std::string()) == "text") {
+    const std::string text = node.value("text", std::string());
+    if (text.size() > 1 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+      keys.insert({"SIGNS", text});
+    }
+  }
+  if (node.is_structured()) {
+    for (const auto& child : node) CollectSigns(child, keys);
+  }
+}
+
+TEST_F(LocalizationKeysTest, EverySignOfTheTemplates) {
+  std::set<Key> keys;  // a sign stands on every level of its shop
+  for (const auto& entry : fs::recursive_directory_iterator(kAssets / "templates")) {
+    if (entry.path().extension() != ".json") continue;
+    const auto document = nlohmann::json::parse(ReadFile(entry.path()), nullptr, false);
+    if (!document.is_discarded()) CollectSigns(document, keys);
+  }
+  EXPECT_FALSE(keys.empty()) << "no signs found under " << (kAssets / "templates");
+  ExpectEnglishHas({keys.begin(), keys.end()}, "the signs of " + (kAssets / "templates").string());
+}
+
 std::map<Key, std::string> TextsOf(const fs::path& file) {
   std::map<Key, std::string> texts;
   const auto document = nlohmann::json::parse(ReadFile(file));

@@ -52,6 +52,7 @@ TEST(TextLengthTest, LabelsFitTheirBoxes) {
                   "TAX_REDUCTIONS|PRIME_TIME"),
        20, "a premium research title"},
       {"COMMON", std::regex("CM_[A-Z]+ILLION_SHORT"), 12, "a unit after a number"},
+      {"SIGNS", std::regex("[A-Z]+"), 11, "a shop's sign plate beside its level badge"},
   };
   engine::Resources resources{SHOPFRONT_ASSETS_DIR};
   for (const std::string& language : Languages()) {
