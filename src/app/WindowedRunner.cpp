@@ -28,6 +28,7 @@
 #include "app/ViewCamera.h"
 #include "audio/SilentAudioBackend.h"
 #include "core/ContentError.h"
+#include "core/IOUtil.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SystemClock.h"
@@ -114,6 +115,14 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
     }
     _scriptEnd = script->EndTime();
     _script.emplace(std::move(*script));
+  }
+  // A data folder that cannot hold the save would be played for nothing;
+  // without --data-dir, SDL makes the per-user folder itself.
+  if (!_options.dataDir.empty()) {
+    if (const std::string problem = core::IOUtil::ProblemWithFolder(_options.dataDir); !problem.empty()) {
+      err << "error: --data-dir " << _options.dataDir << ": " << problem << "\n";
+      return 2;
+    }
   }
 
   GameWindow::Settings settings;

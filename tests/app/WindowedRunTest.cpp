@@ -190,4 +190,16 @@ TEST_F(WindowedRunTest, ABrokenInputScriptStopsBeforeTheWindowOpens) {
   EXPECT_NE(result.errors.find("tap X Y"), std::string::npos) << result.errors;
 }
 
+TEST_F(WindowedRunTest, ADataFolderThatIsAFileStopsBeforeTheWindowOpens) {
+  // No display needed: the folder is checked before the window opens, and
+  // the file in its place is left as it was.
+  const fs::path file = folder / "not-a-folder";
+  std::ofstream(file) << "kept";
+  const auto result = RunProcess(std::string(SHOPFRONT_BINARY) + " --data-dir " + file.string() + " --frames 5");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.errors.find("--data-dir " + file.string() + ": it is a file"), std::string::npos) << result.errors;
+  std::ifstream kept(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+}
+
 }  // namespace
