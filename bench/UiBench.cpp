@@ -10,6 +10,7 @@
 #include "engine/ui/UiLayoutReader.h"
 #include "engine/ui/UiPanel.h"
 #include "engine/ui/UiText.h"
+#include "ui/MarketWidgets.h"
 
 namespace {
 
@@ -20,11 +21,18 @@ std::string GalleryText() {
   return text.str();
 }
 
+// The gallery shows the market widgets too; without the game around them
+// they run on empty services (no time, no sound, no balance).
+void ReadGallery(engine::ui::UiCanvas& canvas) {
+  static const ui::MarketWidgets widgets{ui::WidgetServices{}};
+  engine::ui::UiLayoutReader::Read(GalleryText(), "gallery.json", canvas.root(), &widgets.readers());
+}
+
 // The gallery fills a 540×960 screen with every widget.
 void BM_UiFullScreenFrame(benchmark::State& state) {
   engine::ui::UiCanvas canvas;
   canvas.SetScreen({540, 960}, 24, 16);
-  engine::ui::UiLayoutReader::Read(GalleryText(), "gallery.json", canvas.root());
+  ReadGallery(canvas);
   engine::ui::UiDrawList list;
   canvas.BuildDrawList(list);
   for (auto _ : state) {
@@ -41,7 +49,7 @@ BENCHMARK(BM_UiFullScreenFrame)->Unit(benchmark::kMicrosecond);
 void BM_UiFullScreenFrameAllTextsChanged(benchmark::State& state) {
   engine::ui::UiCanvas canvas;
   canvas.SetScreen({540, 960}, 24, 16);
-  engine::ui::UiLayoutReader::Read(GalleryText(), "gallery.json", canvas.root());
+  ReadGallery(canvas);
   std::vector<engine::ui::UiText*> labels;
   std::vector<engine::ui::UiObject*> pending{&canvas.root()};
   while (!pending.empty()) {

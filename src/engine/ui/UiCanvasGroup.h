@@ -6,7 +6,7 @@ namespace engine::ui {
 
 // One alpha for a whole subtree, and whether the subtree takes pointer
 // events (a fading toast passes taps through to what lies behind it).
-class UiCanvasGroup : public UiComponent {
+class UiCanvasGroup final : public UiComponent {
  public:
   float alpha = 1.0f;
   bool blocksRaycasts = true;

@@ -52,30 +52,27 @@ std::optional<glm::vec2> UiLayoutGroup::PreferredSize(const TextMeasurer& measur
 void UiLayoutGroup::ArrangeChildren(const UiCanvas& canvas) {
   const int main = Main(axis), cross = 1 - main;
   const glm::vec2 inner = object().size() - glm::vec2(padding.x + padding.z, padding.y + padding.w);
-  std::vector<UiObject*> parts;
-  std::vector<glm::vec2> sizes;
+  _parts.clear();
   float used = 0.0f, flexible = 0.0f;
   for (const auto& child : object().children()) {
     if (!TakesPart(*child)) continue;
-    parts.push_back(child.get());
-    sizes.push_back(PreferredSizeOf(*child, canvas.measurer()));
-    used += sizes.back()[main];
-    if (const auto* element = child->GetComponent<UiLayoutElement>()) {
-      flexible += main == 0 ? element->flexibleWidth : element->flexibleHeight;
-    }
+    _parts.push_back({child.get(), child->GetComponent<UiLayoutElement>(), PreferredSizeOf(*child, canvas.measurer())});
+    const Part& part = _parts.back();
+    used += part.size[main];
+    if (part.element) flexible += main == 0 ? part.element->flexibleWidth : part.element->flexibleHeight;
   }
-  if (parts.empty()) return;
-  used += spacing * static_cast<float>(parts.size() - 1);
+  if (_parts.empty()) return;
+  used += spacing * static_cast<float>(_parts.size() - 1);
   const float room = std::max(inner[main] - used, 0.0f);
   float cursor = 0.0f;
   if (flexible <= 0.0f && childAlignment == Alignment::Center) cursor = room * 0.5f;
   if (flexible <= 0.0f && childAlignment == Alignment::End) cursor = room;
 
   const glm::vec2 start(padding.x, padding.y);
-  for (size_t i = 0; i < parts.size(); ++i) {
-    UiObject& child = *parts[i];
-    glm::vec2 size = sizes[i];
-    if (const auto* element = child.GetComponent<UiLayoutElement>(); element && flexible > 0.0f) {
+  for (const Part& part : _parts) {
+    UiObject& child = *part.child;
+    glm::vec2 size = part.size;
+    if (const auto* element = part.element; element && flexible > 0.0f) {
       size[main] += room * (main == 0 ? element->flexibleWidth : element->flexibleHeight) / flexible;
     }
     float crossOffset = 0.0f;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/UiComponent.h"
 
 namespace engine::ui {
 
 class UiObject;
+class UiLayoutElement;
 
 // Places the active children in a row (Horizontal) or a column (Vertical)
 // from the top-left, inside the padding, `spacing` apart, each at its
@@ -29,6 +32,15 @@ class UiLayoutGroup : public UiComponent {
 
   std::optional<glm::vec2> PreferredSize(const TextMeasurer& measurer) const override;
   void ArrangeChildren(const UiCanvas& canvas) override;
+
+ private:
+  struct Part {
+    UiObject* child = nullptr;
+    const UiLayoutElement* element = nullptr;
+    glm::vec2 size{0.0f};
+  };
+  // Kept between frames: the canvas arranges every group every frame.
+  std::vector<Part> _parts;
 };
 
 }  // namespace engine::ui

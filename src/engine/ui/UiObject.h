@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,8 +56,16 @@ class UiObject {
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    for (const auto& owned : _components) {
+      UiComponent* component = owned.get();
+      // Nothing derives from a final type, so matching the exact type
+      // finds the same component; it is far cheaper than a dynamic_cast
+      // that misses, which the canvas pays for every object every frame.
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component);
+      } else if (auto* found = dynamic_cast<T*>(component)) {
+        return found;
+      }
     }
     return nullptr;
   }
