@@ -355,7 +355,8 @@ void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
     _screen->canvas().BuildDrawList(_uiList);
   }
   std::vector<glm::vec4> covered;
-  for (const UiRenderer::Occluder& occluder : UiRenderer::Occluders(_uiList, size)) covered.push_back(occluder.rect);
+  for (const UiRenderer::Occluder& occluder : UiRenderer::Occluders(_uiList, size, _ui->opaqueInsides()))
+    covered.push_back(occluder.rect);
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
   const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());
