@@ -123,8 +123,50 @@ float ScreenScale(const glm::mat3& toScreen) {
   return std::sqrt(std::abs(toScreen[0][0] * toScreen[1][1] - toScreen[0][1] * toScreen[1][0]));
 }
 
+// The largest run of whole opaque texels around the sprite's middle, as a
+// rectangle of sprite pixels (x, y, w, h), shrunk until every texel in it
+// is opaque; empty when there is none.
+glm::ivec4 OpaqueInside(const ImageFile::Rgba& image) {
+  const auto opaque = [&](int x, int y) {
+    return image.pixels[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4 + 3] ==
+           255;
+  };
+  const int midX = image.width / 2, midY = image.height / 2;
+  if (image.width <= 0 || image.height <= 0 || !opaque(midX, midY)) return glm::ivec4(0);
+  int x0 = midX, x1 = midX + 1, y0 = midY, y1 = midY + 1;
+  while (x0 > 0 && opaque(x0 - 1, midY)) --x0;
+  while (x1 < image.width && opaque(x1, midY)) ++x1;
+  while (y0 > 0 && opaque(midX, y0 - 1)) --y0;
+  while (y1 < image.height && opaque(midX, y1)) ++y1;
+  const auto allOpaque = [&] {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (!opaque(x, y)) return false;
+      }
+    }
+    return true;
+  };
+  while (x1 - x0 > 0 && y1 - y0 > 0 && !allOpaque()) {
+    x0 = std::min(x0 + 1, midX), x1 = std::max(x1 - 1, midX + 1);
+    y0 = std::min(y0 + 1, midY), y1 = std::max(y1 - 1, midY + 1);
+    if (x0 == midX && x1 == midX + 1 && y0 == midY && y1 == midY + 1) break;
+  }
+  return allOpaque() ? glm::ivec4(x0, y0, x1 - x0, y1 - y0) : glm::ivec4(0);
+}
+
+// Where a sprite coordinate `u` (of `size`) lands along one axis of an image
+// drawn from `from` over `length`: the borders (`low`, `high`, times
+// `shrink`) keep their size and the middle stretches, as Image cuts it.
+float SlicedCoordinate(float u, float size, float low, float high, float from, float length, float shrink) {
+  if (u <= low) return from + u * shrink;
+  if (u >= size - high) return from + length - (size - u) * shrink;
+  const float a = from + low * shrink, b = from + length - high * shrink;
+  return a + (u - low) / std::max(size - low - high, 1e-3f) * (b - a);
+}
+
 // Decodes the sprite's file into its place on the page, premultiplied.
-bool CopySprite(const ui::Sprite& sprite, int pageWidth, std::vector<uint8_t>& page, std::string& error) {
+bool CopySprite(const ui::Sprite& sprite, int pageWidth, std::vector<uint8_t>& page, glm::ivec4& opaqueInside,
+                std::string& error) {
   const std::optional<ImageFile::Rgba> image = ImageFile::Load(sprite.file, error);
   if (!image) return false;
   if (image->width != sprite.rect.z || image->height != sprite.rect.w) {
@@ -132,6 +174,7 @@ bool CopySprite(const ui::Sprite& sprite, int pageWidth, std::vector<uint8_t>& p
     return false;
   }
   const ImageFile::Rgba& pixels = *image;
+  opaqueInside = OpaqueInside(pixels);
   for (int y = 0; y < pixels.height; ++y) {
     const uint8_t* from = pixels.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(pixels.width) * 4;
     uint8_t* to = page.data() + (static_cast<size_t>(sprite.rect.y + y) * static_cast<size_t>(pageWidth) +
@@ -199,7 +242,8 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &_occluderArray);
 }
 
-std::vector<UiRenderer::Occluder> UiRenderer::Occluders(const engine::ui::UiDrawList& list, glm::ivec2 screen) {
+std::vector<UiRenderer::Occluder> UiRenderer::Occluders(const engine::ui::UiDrawList& list, glm::ivec2 screen,
+                                                        const OpaqueInsides& sprites) {
   std::vector<Occluder> rects;
   std::vector<glm::vec4> clips = {{0.0f, 0.0f, static_cast<float>(screen.x), static_cast<float>(screen.y)}};
   const auto intersect = [](const glm::vec4& a, const glm::vec4& b) {
@@ -222,36 +266,73 @@ std::vector<UiRenderer::Occluder> UiRenderer::Occluders(const engine::ui::UiDraw
     // Only unrotated, unmirrored ones: their screen box is their outline.
     if (m[0][1] != 0 || m[1][0] != 0 || m[0][0] <= 0 || m[1][1] <= 0 || command.alpha < kOpaqueAlpha) continue;
     float inset = 0;
-    if (command.kind == UiDrawCommand::Kind::Panel) {
+    glm::vec4 rect = command.rect;
+    const bool sprite = command.kind == UiDrawCommand::Kind::Image && !command.image.sprite.empty();
+    if (sprite) {
+      if (!SpriteInside(command, sprites, rect)) continue;
+    } else if (command.kind == UiDrawCommand::Kind::Panel) {
       const engine::ui::UiPanelCommand& panel = command.panel;
       if (panel.color.a < kOpaqueAlpha) continue;
       // Past the rounded corners, the rim and a pixel of anti-aliasing the
       // panel's own colour covers every pixel.
       inset = panel.cornerRadius + std::max(0.0f, panel.rimWidth) + 2.0f;
     } else if (command.kind == UiDrawCommand::Kind::Image) {
-      // A plain rectangle (no sprite, no fill) only: a sprite has
-      // see-through texels.
+      // A plain rectangle (no fill).
       const engine::ui::UiImageCommand& image = command.image;
-      if (!image.sprite.empty() || image.fill != FillMethod::None || image.tint.a < kOpaqueAlpha) continue;
+      if (image.fill != FillMethod::None || image.tint.a < kOpaqueAlpha) continue;
       inset = 1.0f;
     } else {
       continue;
     }
-    const glm::vec2 from = glm::vec2(m * glm::vec3(command.rect.x, command.rect.y, 1.0f));
-    const glm::vec2 size = glm::vec2(command.rect.z * m[0][0], command.rect.w * m[1][1]);
+    const glm::vec2 from = glm::vec2(m * glm::vec3(rect.x, rect.y, 1.0f));
+    const glm::vec2 size = glm::vec2(rect.z * m[0][0], rect.w * m[1][1]);
     const glm::vec4 inside(from.x + inset, from.y + inset, size.x - 2 * inset, size.y - 2 * inset);
     if (inside.z <= 0 || inside.w <= 0) continue;
     const glm::vec4 visible = intersect(inside, clips.back());
     // Whole pixels inside, so what is left out around it meets it exactly.
     const float x0 = std::ceil(visible.x), y0 = std::ceil(visible.y);
     const float x1 = std::floor(visible.x + visible.z), y1 = std::floor(visible.y + visible.w);
-    if (x1 > x0 && y1 > y0) rects.push_back({index, {x0, y0, x1 - x0, y1 - y0}});
+    if (x1 <= x0 || y1 <= y0) continue;
+    // Each cut costs the software renderer the pixel blocks along its
+    // edges twice; only a large sprite (a menu's header, not an icon)
+    // spares more than that.
+    if (sprite && (x1 - x0) * (y1 - y0) < kSpriteOccluderArea) continue;
+    rects.push_back({index, {x0, y0, x1 - x0, y1 - y0}});
   }
   return rects;
 }
 
+bool UiRenderer::SpriteInside(const UiDrawCommand& command, const OpaqueInsides& sprites, glm::vec4& rect) {
+  const engine::ui::UiImageCommand& image = command.image;
+  if (image.fill != FillMethod::None || image.preserveAspect || image.tint.a < kOpaqueAlpha) return false;
+  const auto found = sprites.find(image.sprite);
+  if (found == sprites.end()) return false;
+  const glm::vec2 sprite = found->second.size;
+  const glm::vec4 inside = found->second.inside;
+  if (command.rect.z <= 0 || command.rect.w <= 0) return false;
+  // As Image slices it: borders (left, bottom, right, top) shrink together
+  // when the rectangle is smaller than they are.
+  const glm::vec4 border = glm::max(image.border, glm::vec4(0.0f));
+  const bool sliced = (border.x + border.y + border.z + border.w) > 0;
+  const glm::vec4 low(border.x, border.w, 0, 0), high(border.z, border.y, 0, 0);
+  const float shrink = sliced ? std::min({1.0f, command.rect.z / std::max(border.x + border.z, 1e-3f),
+                                          command.rect.w / std::max(border.y + border.w, 1e-3f)})
+                              : 1.0f;
+  // Half a texel in, where bilinear filtering reads opaque texels only.
+  const float u0 = inside.x + 0.5f, u1 = inside.x + inside.z - 0.5f;
+  const float v0 = inside.y + 0.5f, v1 = inside.y + inside.w - 0.5f;
+  if (u1 <= u0 || v1 <= v0) return false;
+  const glm::vec4& r = command.rect;
+  const float x0 = SlicedCoordinate(u0, sprite.x, low.x, high.x, r.x, r.z, shrink);
+  const float x1 = SlicedCoordinate(u1, sprite.x, low.x, high.x, r.x, r.z, shrink);
+  const float y0 = SlicedCoordinate(v0, sprite.y, low.y, high.y, r.y, r.w, shrink);
+  const float y1 = SlicedCoordinate(v1, sprite.y, low.y, high.y, r.y, r.w, shrink);
+  rect = {x0, y0, x1 - x0, y1 - y0};
+  return rect.z > 0 && rect.w > 0;
+}
+
 void UiRenderer::DrawOccluders(const engine::ui::UiDrawList& list, glm::ivec2 screen) {
-  const std::vector<Occluder> rects = Occluders(list, screen);
+  const std::vector<Occluder> rects = Occluders(list, screen, _opaqueInsides);
   if (rects.empty()) return;
   std::vector<glm::vec2> corners;
   corners.reserve(rects.size() * 6);
@@ -302,7 +383,12 @@ void UiRenderer::UploadPages() {
     for (const ui::Sprite& sprite : _atlas.spritesData) {
       if (sprite.page != page) continue;
       std::string error;
-      if (!CopySprite(sprite, width, pixels, error)) {
+      glm::ivec4 inside(0);
+      if (CopySprite(sprite, width, pixels, inside, error)) {
+        if (inside.z > 0 && inside.w > 0) {
+          _opaqueInsides[sprite.name] = {glm::vec2(sprite.rect.z, sprite.rect.w), glm::vec4(inside)};
+        }
+      } else {
         engine::Log::Error("#UI# " + error + "; the sprite \"" + sprite.name + "\" draws the placeholder");
         _unreadable.insert(sprite.name);
       }
@@ -654,7 +740,7 @@ void UiRenderer::Draw(const engine::ui::UiDrawList& list, glm::ivec2 screen) {
   _clips.clear();
   _drawCalls = 0;
   _glyphs->BeginFrame();
-  _occluders = Occluders(list, screen);
+  _occluders = Occluders(list, screen, _opaqueInsides);
   for (_command = 0; _command < list.commands.size(); ++_command) {
     const UiDrawCommand& command = list.commands[_command];
     const bool clip = command.kind == UiDrawCommand::Kind::PushClip || command.kind == UiDrawCommand::Kind::PopClip;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,11 +63,26 @@ class UiRenderer {
     size_t command = 0;
     glm::vec4 rect{0.0f};
   };
-  static std::vector<Occluder> Occluders(const engine::ui::UiDrawList& list, glm::ivec2 screen);
+  // Of a sprite whose middle is opaque: its size and the rectangle of
+  // opaque texels around its middle (x, y, w, h), in sprite pixels.
+  struct OpaqueSprite {
+    glm::vec2 size{0.0f};
+    glm::vec4 inside{0.0f};
+  };
+  using OpaqueInsides = std::unordered_map<std::string, OpaqueSprite>;
+  // Images of these sprites (unfilled, stretched or 9-sliced) cover where
+  // their opaque texels land.
+  static std::vector<Occluder> Occluders(const engine::ui::UiDrawList& list, glm::ivec2 screen,
+                                         const OpaqueInsides& sprites = {});
+  // The atlas's sprites with an opaque middle, found while uploading.
+  const OpaqueInsides& opaqueInsides() const { return _opaqueInsides; }
   // Quads at least this large (screen pixels) leave out the parts that a
   // later command covers with opaque colour (the menus' dimmed backdrop
   // under their cards): those pixels are painted over anyway.
   static constexpr float kSplitArea = 4096.0f;
+  // A sprite's opaque texels cover only where they span at least this
+  // many screen pixels.
+  static constexpr float kSpriteOccluderArea = 32768.0f;
 
   // Of the last Draw: the draw calls it made and the quads it drew.
   int drawCalls() const { return _drawCalls; }
@@ -101,6 +117,9 @@ class UiRenderer {
   };
 
   void UploadPages();
+  // The screen rectangle (before `toScreen`) of an image command's opaque
+  // texels; false when it has none that surely cover.
+  static bool SpriteInside(const engine::ui::UiDrawCommand& command, const OpaqueInsides& sprites, glm::vec4& rect);
   // Corners of a rectangle of a rounded box, local coordinates from its
   // centre, reading the white texel.
   static void BoxPart(Corner (&corners)[4], const glm::vec4& part, glm::vec2 centre, glm::vec2 whiteUv);
@@ -138,6 +157,7 @@ class UiRenderer {
   std::vector<glm::vec2> _pageSizes;
   glm::vec2 _whiteUv{0.0f};                     // a white texel of the first page, for the solid shapes
   std::unordered_set<std::string> _unreadable;  // sprites whose file could not be decoded
+  OpaqueInsides _opaqueInsides;
   std::unordered_set<std::string> _reportedMissing;
   std::vector<glm::ivec4> _clips;    // screen rectangles, x y w h, intersected
   std::vector<Occluder> _occluders;  // of the list being drawn

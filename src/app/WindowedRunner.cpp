@@ -94,7 +94,7 @@ std::optional<unsigned long long> WindowedRunner::FrameLimit() const {
   std::optional<unsigned long long> limit;
   if (_options.frames) limit = static_cast<unsigned long long>(*_options.frames);
   if (_options.benchFrames) {
-    const auto bench = static_cast<unsigned long long>(kBenchWarmupFrames + *_options.benchFrames);
+    const auto bench = BenchWarmupFrames() + static_cast<unsigned long long>(*_options.benchFrames);
     limit = limit ? std::max(*limit, bench) : bench;
   }
   // An automated run never waits for a player: without a count it ends a
@@ -103,6 +103,11 @@ std::optional<unsigned long long> WindowedRunner::FrameLimit() const {
     limit = static_cast<unsigned long long>(std::ceil((_scriptEnd + kSettleSeconds) / _options.dt - 1e-9));
   }
   return limit;
+}
+
+unsigned long long WindowedRunner::BenchWarmupFrames() const {
+  const auto scripted = static_cast<unsigned long long>(std::ceil(_scriptEnd / _options.dt - 1e-9));
+  return scripted + static_cast<unsigned long long>(kBenchWarmupFrames);
 }
 
 int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
@@ -265,10 +270,11 @@ void WindowedRunner::Loop(engine::Engine& engine) {
   SdlEventRouter::Signals signals;
   Clock::time_point previous = Clock::now();
   std::clock_t cpuAtFirstTimedFrame = 0;
+  const unsigned long long warmup = BenchWarmupFrames();
 
   while (!limit || _frames < *limit) {
     const Clock::time_point frameStart = Clock::now();
-    if (_options.benchFrames && _frames == static_cast<unsigned long long>(kBenchWarmupFrames)) {
+    if (_options.benchFrames && _frames == warmup) {
       cpuAtFirstTimedFrame = std::clock();
     }
     const glm::ivec2 drawable = _window->DrawableSize();
@@ -330,7 +336,7 @@ void WindowedRunner::Loop(engine::Engine& engine) {
     const double totalMs = MillisecondsBetween(frameStart, drawn);
     // The rate frames actually come at (waits included), smoothed for the HUD.
     if (measured > 0) _fps = _fps == 0 ? 1.0 / measured : _fps * 0.95 + 0.05 / measured;
-    if (_options.benchFrames && _frames > static_cast<unsigned long long>(kBenchWarmupFrames)) {
+    if (_options.benchFrames && _frames > warmup) {
       _timings.Add({MillisecondsBetween(frameStart, simulated), MillisecondsBetween(simulated, drawn), totalMs});
     }
     // Also with vsync: some drivers (a virtual display, for one) accept it
@@ -358,7 +364,8 @@ void WindowedRunner::DrawFrame(engine::Engine& engine, double framesPerSecond) {
     _screen->canvas().BuildDrawList(_uiList);
   }
   std::vector<glm::vec4> covered;
-  for (const UiRenderer::Occluder& occluder : UiRenderer::Occluders(_uiList, size)) covered.push_back(occluder.rect);
+  for (const UiRenderer::Occluder& occluder : UiRenderer::Occluders(_uiList, size, _ui->opaqueInsides()))
+    covered.push_back(occluder.rect);
 
   const ViewCamera camera = ViewCamera::ForScene(engine.scene(), size.x, size.y);
   const input::SelectSystem* select = input::SelectSystem::Find(engine.scene());

@@ -45,7 +45,8 @@ class UiScreen;
 class WindowedRunner {
  public:
   // Frames drawn before a timing run starts measuring (shader and texture
-  // set-up, first allocations).
+  // set-up, first allocations); with an input script, this many after the
+  // frame of its last action, so what it opens is measured once open.
   static constexpr int kBenchWarmupFrames = 30;
   // A measured step never exceeds this, so a stall does not jump the game.
   static constexpr double kLongestStep = 0.1;
@@ -72,6 +73,7 @@ class WindowedRunner {
   void FollowScreen(glm::ivec2 drawable);
   nlohmann::ordered_json Summary(engine::Engine& engine) const;
   std::optional<unsigned long long> FrameLimit() const;
+  unsigned long long BenchWarmupFrames() const;
 
   AppOptions _options;
   std::optional<InputScriptPlayer> _script;

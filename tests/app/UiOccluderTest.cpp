@@ -81,4 +81,32 @@ TEST(UiOccluderTest, ClipsAndScalesBoundWhatIsCovered) {
   EXPECT_EQ(occluders[1].rect, glm::vec4(12, 22, 196, 96)) << "after the pop, on the screen's scale";
 }
 
+// A sprite covers where its opaque texels land once stretched or sliced,
+// half a texel in (bilinear filtering mixes in the neighbour beyond).
+TEST(UiOccluderTest, LargeSpritesCoverWhereTheirOpaqueTexelsLand) {
+  UiRenderer::OpaqueInsides sprites;
+  sprites["header"] = {{96, 96}, {1, 0, 94, 76}};  // see-through edge columns and bottom rows
+  UiDrawList list;
+  UiDrawCommand sliced = Image({0, -50, 540, 230}, "header");
+  sliced.image.border = {32, 32, 32, 32};  // the bottom rows stay in the unstretched border
+  list.commands.push_back(sliced);
+  list.commands.push_back(Image({0, 300, 480, 480}, "header"));  // stretched five times
+  UiDrawCommand fitted = Image({0, 0, 540, 960}, "header");
+  fitted.image.preserveAspect = true;
+  list.commands.push_back(fitted);
+  UiDrawCommand filling = Image({0, 0, 540, 960}, "header");
+  filling.image.fill = engine::ui::FillMethod::Horizontal;
+  list.commands.push_back(filling);
+  list.commands.push_back(Image({0, 0, 100, 100}, "header"));            // an icon: too small to pay for the cuts
+  list.commands.push_back(Image({0, 0, 540, 960}, "menus_background"));  // no opaque middle
+
+  const auto occluders = UiRenderer::Occluders(list, kScreen, sprites);
+  ASSERT_EQ(occluders.size(), 2u);
+  EXPECT_EQ(occluders[0].command, 0u);
+  EXPECT_EQ(occluders[0].rect, glm::vec4(2, 0, 536, 159)) << "1.5 .. 538.5 by -49.5 .. 159.5, cut to the screen";
+  EXPECT_EQ(occluders[1].command, 1u);
+  EXPECT_EQ(occluders[1].rect, glm::vec4(8, 303, 464, 374)) << "7.5 .. 472.5 by 302.5 .. 677.5";
+  EXPECT_TRUE(UiRenderer::Occluders(list, kScreen).empty()) << "without the atlas's opaque sprites";
+}
+
 }  // namespace
