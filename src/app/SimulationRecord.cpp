@@ -132,38 +132,40 @@ nlohmann::ordered_json SimulationRecord::Returns() const {
   return returns;
 }
 
-// The longest stretch without a purchase, the start and the end of the run
-// included.
-double SimulationRecord::LongestWait(double endSeconds, double& from) const {
+namespace {
+
+// The longest stretch between successive times (from 0), and where it began.
+double LongestGapBetween(const std::vector<double>& times, double& from) {
   double longest = 0, previous = 0;
   from = 0;
-  auto gap = [&](double seconds) {
+  for (double seconds : times) {
     if (seconds - previous > longest) {
       longest = seconds - previous;
       from = previous;
     }
     previous = seconds;
-  };
-  for (const PurchaseRow& purchase : _purchases) gap(purchase.seconds);
-  gap(endSeconds);
+  }
   return longest;
+}
+
+}  // namespace
+
+// The longest stretch without a purchase, the start and the end of the run
+// included.
+double SimulationRecord::LongestWait(double endSeconds, double& from) const {
+  std::vector<double> times;
+  for (const PurchaseRow& purchase : _purchases) times.push_back(purchase.seconds);
+  times.push_back(endSeconds);
+  return LongestGapBetween(times, from);
 }
 
 // The longest stretch between two shops built, up to the end of the run
 // while a shop is still left to build.
 double SimulationRecord::LongestShopGap(double endSeconds, double& from) const {
-  double longest = 0, previous = 0;
-  from = 0;
-  auto gap = [&](double seconds) {
-    if (seconds - previous > longest) {
-      longest = seconds - previous;
-      from = previous;
-    }
-    previous = seconds;
-  };
-  for (const auto& [zone, seconds] : _shopsBuilt) gap(seconds);
-  if (!_lastShopBuilt) gap(endSeconds);
-  return longest;
+  std::vector<double> times;
+  for (const auto& [zone, seconds] : _shopsBuilt) times.push_back(seconds);
+  if (!_lastShopBuilt) times.push_back(endSeconds);
+  return LongestGapBetween(times, from);
 }
 
 nlohmann::ordered_json SimulationRecord::Summary(double endSeconds) const {
