@@ -32,6 +32,6 @@ endif()
 
 # The window's pieces that need no window: only when the window is built.
 if(TARGET shopfront_window)
-  target_sources(app_tests PRIVATE app/TtfTextMeasurerTest.cpp app/UiOccluderTest.cpp)
+  target_sources(app_tests PRIVATE app/ImageFileTest.cpp app/TtfTextMeasurerTest.cpp app/UiOccluderTest.cpp)
   target_link_libraries(app_tests PRIVATE shopfront_window)
 endif()
