@@ -695,7 +695,7 @@ def customer_template():
     hats = [None, "#ff7043", None, "#3949ab", None, "#6d4c41"]
     variants = [node("look_%d" % (k + 1), looks=figure_looks(shirts[k], SKIN[k], trousers[k], hats[k]), active=False)
                 for k in range(len(shirts))]
-    return node("customer", props={"components": ["PeopleController", "PeopleView"], "speed": 2.5},
+    return node("customer", props={"components": ["PeopleController", "PeopleView"], "speed": 4.0},
                 children=[node("peopleMesh", children=variants),
                           effect("FX_Pay", 0, 1.6, 0, "pay"),
                           effect("FX_Angry", 0, 1.7, 0, "angry")])

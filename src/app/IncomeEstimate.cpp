@@ -118,10 +118,10 @@ IncomeEstimate IncomeEstimate::After(const PurchaseOffers::Offer& offer, const e
 
 double IncomeEstimate::CustomersPerMinute() const {
   double visitSeconds = kBaseVisitSeconds;
-  double flow = std::min(_carsPerMinute, _laneCustomersPerMinute);
+  double flow = std::min(_carsPerMinute, _laneCustomersPerMinute * kBusyShare);
   for (const Shop& shop : _shops) {
     visitSeconds += kSecondsPerShop + shop.serviceSeconds;
-    flow = std::min(flow, shop.servedPerMinute);
+    flow = std::min(flow, shop.servedPerMinute * kBusyShare);
   }
   return std::min(flow, _parkingSlots * 60.0 / visitSeconds);
 }

@@ -18,9 +18,15 @@ namespace app {
 class IncomeEstimate {
  public:
   // Seconds a customer spends walking, plus the walk to each shop: how
-  // long a car holds its slot besides the service times.
-  static constexpr double kBaseVisitSeconds = 30;
-  static constexpr double kSecondsPerShop = 8;
+  // long a car holds its slot besides the service times. Measured on the
+  // shipped market at the customers' walking speed; re-measure when the
+  // layout or the speed changes.
+  static constexpr double kBaseVisitSeconds = 20;
+  static constexpr double kSecondsPerShop = 4;
+  // A shop or lane busy more than this share of the time grows a queue
+  // that holds every car behind it longer, so more service pays before a
+  // stage is wholly full.
+  static constexpr double kBusyShare = 0.85;
   // Each lot level adds at least one row of two slots.
   static constexpr int kSlotsPerParkingLevel = 2;
 

@@ -21,7 +21,8 @@ bool Wanted(const PurchaseOffers::Offer& offer, const std::string& newestShop) {
   switch (offer.type) {
     case Type::ShopLevel: return offer.purchase.zone == newestShop;
     case Type::LaneOpen:
-    case Type::ParkingLevel: return true;
+    case Type::ParkingLevel:
+    case Type::ParkingResearch: return true;
     default: return false;
   }
 }

@@ -32,7 +32,7 @@ void SimulationRecord::Event(double seconds, const std::string& text) { _events.
 void SimulationRecord::ShopPresent(const std::string& zone) { _shopsBuilt.emplace_back(zone, 0.0); }
 
 void SimulationRecord::Return(double seconds, double payout, double minutesAway, double liveIncomePerMinute) {
-  _returns.push_back({seconds, payout, minutesAway, liveIncomePerMinute});
+  _returns.push_back({seconds, payout, minutesAway, liveIncomePerMinute, _lastShopBuilt});
 }
 
 SimulationRecord::Totals SimulationRecord::At(double seconds) const {
@@ -123,7 +123,8 @@ nlohmann::ordered_json SimulationRecord::Returns() const {
                                     {"minutes_away", back.minutesAway},
                                     {"payout", Rounded(back.payout)},
                                     {"payout_per_minute", Rounded(perMinute)},
-                                    {"live_income_per_minute", Rounded(back.liveIncomePerMinute)}};
+                                    {"live_income_per_minute", Rounded(back.liveIncomePerMinute)},
+                                    {"all_shops_built", back.allShopsBuilt}};
     entry["ratio"] = back.liveIncomePerMinute > 0
                          ? nlohmann::ordered_json(std::round(perMinute / back.liveIncomePerMinute * 1000) / 1000)
                          : nlohmann::ordered_json(nullptr);

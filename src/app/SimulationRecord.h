@@ -58,6 +58,7 @@ class SimulationRecord {
   };
   struct ReturnRow {
     double seconds, payout, minutesAway, liveIncomePerMinute;
+    bool allShopsBuilt;  // the payout then counts every shop in full
   };
 
   // The totals at the last sample at or before `seconds`.

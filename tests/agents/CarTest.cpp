@@ -26,11 +26,13 @@ class CarTest : public ::testing::Test {
       for (agents::ParkingSlot* slot : lane->Slots()) slot->IsCarParked = true;
     }
   }
-  // A car that has parked and let its customer out.
+  // A car that has parked and let its customer out. The customer stands
+  // still, so that the car keeps its slot until the test sends it back.
   agents::CarMovementView& ParkedCar() {
     agents::CarMovementView& car = world.NewCar();
     EXPECT_TRUE(world.RunUntil([&] { return car.currentPhase == Phase::Parked; }, 30));
     world.RunSeconds(1.1);
+    if (agents::PeopleView* customer = CustomerOf(car)) customer->_moveController->Pause();
     return car;
   }
   agents::PeopleView* CustomerOf(const agents::CarMovementView& car) { return car.Customer(); }

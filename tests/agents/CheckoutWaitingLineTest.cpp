@@ -149,8 +149,8 @@ TEST_F(CheckoutWaitingLineGameTest, AWaitInTheLineIsNeverCountedStuck) {
 
 namespace {
 
-// The largest market with only its first lane open, at its first level:
-// customers come faster than the lane serves them.
+// The largest market, its lot fully researched, with only its first lane
+// open, at its first level: customers come faster than the lane serves them.
 struct OneLaneRun {
   long long served = 0;
   long long stuck = 0;

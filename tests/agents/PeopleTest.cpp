@@ -206,7 +206,7 @@ TEST_F(PeopleTest, TheClientsSpeedResearchQuickensTheWalk) {
   world.market().agents().SetClientSpeedBonus(0.2f);
   agents::PeopleView& people = ArrivingCustomer();
   world.Frame();
-  EXPECT_FLOAT_EQ(people._moveController->speed, 2.5f * 1.2f);
+  EXPECT_FLOAT_EQ(people._moveController->speed, 4.0f * 1.2f);
 }
 
 }  // namespace

@@ -95,10 +95,15 @@ TEST_F(SimulationRecordTest, CsvHasARowEveryTenSecondsAndOneAPurchase) {
 
 TEST_F(SimulationRecordTest, ReturnsCompareThePayoutPerMinuteAwayWithLiveIncome) {
   record.Return(300, 60000, 60, 1500);
-  const auto returns = record.Summary(300)["returns"];
-  ASSERT_EQ(returns.size(), 1u);
+  record.LastShopBuilt();
+  record.Return(900, 120000, 60, 1500);
+  const auto returns = record.Summary(900)["returns"];
+  ASSERT_EQ(returns.size(), 2u);
   EXPECT_EQ(returns[0]["payout_per_minute"], 1000.0);
   EXPECT_NEAR(returns[0]["ratio"].get<double>(), 0.667, 1e-9);
+  EXPECT_FALSE(returns[0]["all_shops_built"].get<bool>());
+  EXPECT_NEAR(returns[1]["ratio"].get<double>(), 1.333, 1e-9);
+  EXPECT_TRUE(returns[1]["all_shops_built"].get<bool>());
 }
 
 TEST(BalanceSimulatorTest, BadArgumentsAreNamedAndFail) {

@@ -42,8 +42,9 @@ TEST_F(TutorialWindowTest, TheFirstHintsComeInOrderWithThePointerUnderTheCheckou
   EXPECT_EQ(welcome["tutorial"]["open"], 1) << welcome["tutorial"].dump();
   EXPECT_NE(Object(welcome, "Tutorial/TutorialPanel/Text"), nullptr) << "the hint is on screen";
 
-  // The first customer reaches a checkout queue about 20 s in.
-  const json paying = FreshInstall(420);
+  // The first customer reaches a checkout queue about 16 s in; the next
+  // hint follows about 2 s later.
+  const json paying = FreshInstall(340);
   EXPECT_EQ(paying["tutorial"]["open"], 4) << paying["tutorial"].dump();
   EXPECT_EQ(paying["tutorial"]["stored"], 4);
   EXPECT_TRUE(paying["tutorial"]["pointing_at"].is_null()) << "step 4 shows without a pointer";
