@@ -100,8 +100,9 @@ TEST(BalanceTest, GreedyGoals) {
 }
 
 // Once every shop is built the payout pays each shop its full service
-// rate, while every paying customer was served at every shop: the payout
-// can then only match or pass the live income. It is held close to it.
+// rate, while every paying customer was served at every shop: over time
+// the payout then matches or passes the live income, and one minute of
+// live income swings by a customer either way. It is held close to it.
 constexpr double kMostRatioWithEveryShop = 1.2;
 
 TEST(BalanceTest, ReturningGoals) {
