@@ -15,8 +15,11 @@ class Component {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float deltaTime) {}
-  virtual void LateUpdate(float deltaTime) {}
+  // The defaults do nothing and say so, and the scene stops calling them:
+  // most components never override them, and a market holds thousands. An
+  // override therefore never calls Component::Update or ::LateUpdate.
+  virtual void Update(float deltaTime) { _updates = false; }
+  virtual void LateUpdate(float deltaTime) { _lateUpdates = false; }
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
   // true when the app goes to the background, false when it comes back.
@@ -33,6 +36,8 @@ class Component {
   friend class Scene;
   SceneObject* _owner = nullptr;
   bool _started = false;
+  bool _updates = true;
+  bool _lateUpdates = true;
 };
 
 }  // namespace engine

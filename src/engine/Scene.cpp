@@ -186,7 +186,9 @@ std::vector<Component*> Scene::ComponentsInUpdateOrder() const {
 void Scene::PlaceComponentsInUpdateOrder() {
   const UpdateOrder& order = _engine->updateOrder();
   _updateGroups.assign(order.slotCount(), {});
-  for (Component* component : _components) _updateGroups[order.GroupOf(typeid(*component))].push_back(component);
+  for (Component* component : _components) {
+    if (!Idle(component)) _updateGroups[order.GroupOf(typeid(*component))].push_back(component);
+  }
 }
 
 bool Scene::Runs(const Component* component) {
@@ -210,7 +212,9 @@ void Scene::UpdateComponents(float deltaTime) {
   for (size_t g = 0; g < counts.size(); ++g) {
     for (size_t i = 0; i < counts[g]; ++i) {
       Component* component = _updateGroups[g][i];
-      if (Runs(component) && component->_started) component->Update(deltaTime);
+      if (!component->_started || !component->_updates || !Runs(component)) continue;
+      component->Update(deltaTime);
+      NoteIfIdle(component);
     }
   }
 }
@@ -220,9 +224,24 @@ void Scene::LateUpdateComponents(float deltaTime) {
     const size_t count = _updateGroups[g].size();
     for (size_t i = 0; i < count; ++i) {
       Component* component = _updateGroups[g][i];
-      if (Runs(component) && component->_started) component->LateUpdate(deltaTime);
+      if (!component->_started || !component->_lateUpdates || !Runs(component)) continue;
+      component->LateUpdate(deltaTime);
+      NoteIfIdle(component);
     }
   }
+  // Thousands of components never override either: walking them every
+  // frame cost more than the frame's real work in a large market.
+  if (_newlyIdle == 0) return;
+  _newlyIdle = 0;
+  for (auto& group : _updateGroups) std::erase_if(group, Idle);
+}
+
+bool Scene::Idle(const Component* component) {
+  return component->_started && !component->_updates && !component->_lateUpdates;
+}
+
+void Scene::NoteIfIdle(const Component* component) {
+  if (Idle(component)) ++_newlyIdle;
 }
 
 void Scene::BroadcastApplicationQuit() {

@@ -56,7 +56,8 @@ class Scene {
   void FlushDestroyed();
   // Sorts every component into its update group again (the order changed).
   void PlaceComponentsInUpdateOrder();
-  // Every live component in the order the next frame updates them.
+  // The live components the next frame may update, in that order. One
+  // whose class does nothing each frame leaves after its first frame.
   std::vector<Component*> ComponentsInUpdateOrder() const;
   // Ends everything in the scene at once, as a scene switch does: OnDestroy
   // for every component, then every object freed. Ids keep counting, so a
@@ -74,14 +75,18 @@ class Scene {
   void MarkDestroyed(SceneObject& object);
   SceneObject& Build(const TemplateNode& node, Transform* parent, const std::string& templatePath);
   static bool Runs(const Component* component);
+  static bool Idle(const Component* component);
+  void NoteIfIdle(const Component* component);
 
   Engine* _engine;
   std::vector<std::unique_ptr<SceneObject>> _objects;
   std::unordered_map<SceneObject::Id, SceneObject*> _byId;
-  // Every component in the order added (broadcasts), and the same by
-  // update group.
+  // Every component in the order added (broadcasts), and by update group
+  // those that may still have something to do each frame.
   std::vector<Component*> _components;
   std::vector<std::vector<Component*>> _updateGroups;
+  // Components found this frame to do nothing in Update and LateUpdate.
+  size_t _newlyIdle = 0;
   std::vector<SceneObject*> _pendingDestroy;
   SceneObject::Id _nextId = 1;
 };

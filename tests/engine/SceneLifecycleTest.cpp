@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <stdexcept>
@@ -38,6 +39,27 @@ template <int N>
 class Tagged : public Recorder {
  public:
   using Recorder::Recorder;
+};
+
+// Overrides only some of the per-frame calls; the rest stay the defaults.
+class Partial : public engine::Component {
+ public:
+  Partial(Log& log, std::string name, bool updates, bool lateUpdates)
+      : _log(log), _name(std::move(name)), _updates(updates), _lateUpdates(lateUpdates) {}
+  void Start() override { _log.push_back(_name + ":Start"); }
+  void Update(float deltaTime) override {
+    if (!_updates) return Component::Update(deltaTime);
+    _log.push_back(_name + ":Update");
+  }
+  void LateUpdate(float deltaTime) override {
+    if (!_lateUpdates) return Component::LateUpdate(deltaTime);
+    _log.push_back(_name + ":Late");
+  }
+
+ private:
+  Log& _log;
+  std::string _name;
+  bool _updates, _lateUpdates;
 };
 
 class SceneLifecycleTest : public ::testing::Test {
@@ -196,6 +218,27 @@ TEST_F(SceneLifecycleTest, AChildFollowsItsRotatedAndScaledParentAndReparentingK
   EXPECT_NEAR(child.position().x, 10, 1e-5);
   EXPECT_NEAR(child.position().z, -2, 1e-5);
   EXPECT_EQ(parent.childCount(), 0);
+}
+
+TEST_F(SceneLifecycleTest, AComponentWithNothingToDoEachFrameLeavesTheUpdateOrderAndTheOthersKeepTheirs) {
+  // Partial stands in for a class that does not override a call: it
+  // reaches the default, as such a class does.
+  auto add = [&](const std::string& name, bool updates, bool lateUpdates) -> engine::Component& {
+    return scene().CreateObject(name).AddComponent<Partial>(log, name, updates, lateUpdates);
+  };
+  engine::Component& idle = add("idle", false, false);
+  engine::Component& early = add("early", true, false);
+  engine::Component& late = add("late", false, true);
+  EXPECT_EQ(Frame(), Log({"idle:Start", "early:Start", "late:Start", "early:Update", "late:Late"}));
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(), Log({"early:Update", "late:Late"}));
+
+  const std::vector<engine::Component*> order = scene().ComponentsInUpdateOrder();
+  EXPECT_EQ(std::count(order.begin(), order.end(), &idle), 0) << "the idle one left";
+  EXPECT_EQ(std::count(order.begin(), order.end(), &early), 1);
+  EXPECT_EQ(std::count(order.begin(), order.end(), &late), 1);
+  scene().PlaceComponentsInUpdateOrder();
+  EXPECT_EQ(scene().ComponentsInUpdateOrder().size(), 2u) << "and stays out when the order is made again";
+  EXPECT_EQ(Frame(), Log({"early:Update", "late:Late"}));
 }
 
 }  // namespace
