@@ -113,8 +113,7 @@ double CarMovementView::LatestCustomerProgress() {
 }
 
 PeopleView* CarMovementView::Customer() const {
-  engine::SceneObject* object = _customer.Get();
-  return object ? object->GetComponent<PeopleView>() : nullptr;
+  return _customer.Get() ? _customerView : nullptr;
 }
 
 void CarMovementView::AppendTurn(std::vector<glm::vec3>& path, const glm::vec3& from, const glm::vec3& to,
@@ -260,6 +259,7 @@ engine::Routine CarMovementView::LetCustomerOut() {
     co_return;
   }
   _customer = engine::ObjectRef(customer);
+  _customerView = view;
   view->Initialize(*this);
   if (MarketAgents* agents = MarketAccess::Agents()) agents->AddCustomer(view->peopleController);
 }

@@ -108,6 +108,9 @@ class CarMovementView : public engine::Component {
   engine::Routine LetCustomerOut();
 
   engine::ObjectRef _customer;
+  // Its view, found once: a car asks after its customer every frame, and
+  // components live as long as their object.
+  PeopleView* _customerView = nullptr;
   AgentProgress _progress;
 };
 

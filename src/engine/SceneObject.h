@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+#include <typeinfo>
+
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -105,7 +108,13 @@ T& SceneObject::GetOrAddComponent() {
 template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& component : _components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    // Nothing derives from a final type, so the exact type finds the same
+    // component, far cheaper than a dynamic_cast that misses.
+    if constexpr (std::is_final_v<T>) {
+      if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+    } else if (auto* found = dynamic_cast<T*>(component.get())) {
+      return found;
+    }
   }
   return nullptr;
 }

@@ -56,7 +56,16 @@ UiObject* UiObject::FindActiveDescendant(std::string_view objectName) {
 
 std::string UiObject::Path() const { return _parent ? (_parent->_parent ? _parent->Path() + "/" + name : name) : name; }
 
-glm::vec2 UiObject::ScreenToLocal(glm::vec2 screen) const { return glm::vec2(_toLocal * glm::vec3(screen, 1.0f)); }
+glm::vec2 UiObject::ScreenToLocal(glm::vec2 screen) const {
+  if (_toLocalStale) {
+    _toLocalStale = false;
+    // A zero scale has no inverse; such an object is never hit.
+    const float det = glm::determinant(_toScreen);
+    _toLocal = std::abs(det) > 1e-12f ? glm::inverse(_toScreen) : glm::mat3(0.0f);
+    if (std::abs(det) <= 1e-12f) _toLocal[2] = glm::vec3(1e30f, 1e30f, 1.0f);
+  }
+  return glm::vec2(_toLocal * glm::vec3(screen, 1.0f));
+}
 
 glm::vec2 UiObject::LocalToScreen(glm::vec2 local) const { return glm::vec2(_toScreen * glm::vec3(local, 1.0f)); }
 
@@ -80,12 +89,9 @@ glm::vec4 UiObject::ScreenBounds() const {
 }
 
 void UiObject::SetPlacement(const glm::mat3& toScreen, const glm::vec4& localRect) {
+  if (toScreen != _toScreen) _toLocalStale = true;
   _toScreen = toScreen;
   _localRect = localRect;
-  // A zero scale has no inverse; such an object is never hit.
-  const float det = glm::determinant(toScreen);
-  _toLocal = std::abs(det) > 1e-12f ? glm::inverse(toScreen) : glm::mat3(0.0f);
-  if (std::abs(det) <= 1e-12f) _toLocal[2] = glm::vec3(1e30f, 1e30f, 1.0f);
 }
 
 UiDrawCommand& UiDrawContext::Add(UiDrawCommand::Kind kind, const UiObject& object) {

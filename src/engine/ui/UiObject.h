@@ -105,7 +105,10 @@ class UiObject {
   std::vector<std::unique_ptr<UiObject>> _children;
   std::vector<std::unique_ptr<UiComponent>> _components;
   glm::mat3 _toScreen{1.0f};
-  glm::mat3 _toLocal{1.0f};
+  // The inverse, worked out when a touch first asks after a layout moved
+  // the object: layouts run every frame, touches seldom.
+  mutable glm::mat3 _toLocal{1.0f};
+  mutable bool _toLocalStale = false;
   glm::vec4 _localRect{0.0f};
 };
 
