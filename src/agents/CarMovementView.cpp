@@ -112,9 +112,7 @@ double CarMovementView::LatestCustomerProgress() {
   return latest;
 }
 
-PeopleView* CarMovementView::Customer() const {
-  return _customer.Get() ? _customerView : nullptr;
-}
+PeopleView* CarMovementView::Customer() const { return _customer.Get() ? _customerView : nullptr; }
 
 void CarMovementView::AppendTurn(std::vector<glm::vec3>& path, const glm::vec3& from, const glm::vec3& to,
                                  const glm::vec3& corner) {

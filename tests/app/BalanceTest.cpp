@@ -121,11 +121,12 @@ TEST(BalanceTest, ReturningGoals) {
         << "return at " << back["at"] << " s: " << back["payout_per_minute"] << " a minute away against "
         << back["live_income_per_minute"] << " live, ratio " << back["ratio"] << "; ";
   }
-  Goal("the offline payout per minute away is 0.5 to 1.0 times the live income per minute at every return "
-       "while shops are left to build",
-       whileBuilding, buildingDetail.str());
-  Goal("with every shop built the offline payout per minute away stays within 1.2 times the live income",
-       withEveryShop, everyShopDetail.str());
+  Goal(
+      "the offline payout per minute away is 0.5 to 1.0 times the live income per minute at every return "
+      "while shops are left to build",
+      whileBuilding, buildingDetail.str());
+  Goal("with every shop built the offline payout per minute away stays within 1.2 times the live income", withEveryShop,
+       everyShopDetail.str());
 }
 
 }  // namespace
