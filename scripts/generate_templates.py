@@ -43,7 +43,7 @@ Conventions the game code relies on
     checkout: cashier (stand, figure first child), startQueue,
               FX_BoosterCashier.
     building: one anchor per shop it holds, named by zone id ("FRUIT", ...),
-              CHECKOUT1 .. CHECKOUT5, entrance, exit, office,
+              CHECKOUT1 .. CHECKOUT5, entrance, exit, openingView, office,
               generalManager, waitZone, checkoutWaitZone, pointsVIPGems,
               pointsVIPShops.
     parking:  CarSpawnPoint, CarDespawnPoint, EntryPath/entry_0, entry_1,
@@ -146,6 +146,9 @@ WALL = 0.4
 WALL_HEIGHT = 1.0
 PLAZA_SOUTH = -4.4
 EXIT_POINT = (0.0, 0.0, -1.2)
+# What a new game's camera first looks at: north of the entrance, so that the
+# first shop and its sign stand clear of the top bar over the lot's front.
+OPENING_VIEW = (0.0, 0.0, 4.5)
 OFFICE_CENTER = (10.5, 5.2)
 OFFICE_SIZE = (3.4, 4.4)
 
@@ -496,6 +499,7 @@ def market_template(level):
                             box((7.2, 0.12, 0.24), (0, 2.5, -0.3), "#ffd54f"),
                             text_look("SUPERMARKET", 0.7, (0, 3.1, -0.42), "#ffffff")]),
         point("exit", *EXIT_POINT),
+        point("openingView", *OPENING_VIEW),
     ]
     for zone in held_shops(level):
         x, z = shop_anchor(zone)

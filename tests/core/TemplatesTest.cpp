@@ -390,8 +390,8 @@ TEST_F(BuildingTest, EveryLevelHasTheAnchorsOfItsShopsAndLanesAndTheEntrance) {
     EXPECT_EQ(Role(building), "MarketVisualModel");
     for (int k = 0; k < level; ++k) EXPECT_NE(Child(building, content.shopOrder[k]), nullptr) << content.shopOrder[k];
     for (const auto& id : content.checkoutIds) EXPECT_NE(Child(building, id), nullptr) << id;
-    for (const char* name : {"exit", "entrance", "office", "generalManager", "waitZone", "checkoutWaitZone",
-                             "pointsVIPGems", "pointsVIPShops"}) {
+    for (const char* name : {"exit", "entrance", "openingView", "office", "generalManager", "waitZone",
+                             "checkoutWaitZone", "pointsVIPGems", "pointsVIPShops"}) {
       EXPECT_NE(Child(building, name), nullptr) << "missing child " << name;
     }
     const TemplateNode* office = Child(building, "office");
