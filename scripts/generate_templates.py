@@ -148,7 +148,7 @@ PLAZA_SOUTH = -4.4
 EXIT_POINT = (0.0, 0.0, -1.2)
 # What a new game's camera first looks at: north of the entrance, so that the
 # first shop and its sign stand clear of the top bar over the lot's front.
-OPENING_VIEW = (0.0, 0.0, 4.5)
+OPENING_VIEW = (0.0, 0.0, 2.5)
 OFFICE_CENTER = (10.5, 5.2)
 OFFICE_SIZE = (3.4, 4.4)
 

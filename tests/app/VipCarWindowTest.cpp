@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -18,8 +19,17 @@ class VipCarWindowTest : public testing_support::WindowedGame {
  protected:
   static constexpr const char* kShort = "--dt 0.05 --vip-delay 2 ";
 
+  // A new player whose tutorial is over: in a real game the first VIP car
+  // comes long after the first hints, which would lie over the lot here.
+  void FreshDataTutorialDone() {
+    std::filesystem::remove_all(folder / "data");
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "settings.json") << R"({"TutComplete":99})";
+  }
+
   // Where the parked VIP car is listed, as "X Y".
   std::string VipTapPoint() {
+    FreshDataTutorialDone();
     const json parked = Summary(std::string(kShort) + "--frames 300");
     EXPECT_EQ(parked["vip"]["cars_created"], 1) << parked["vip"].dump();
     EXPECT_EQ(parked["vip"]["status"], 1) << "parked and waiting";
@@ -36,8 +46,7 @@ class VipCarWindowTest : public testing_support::WindowedGame {
   // then 20 s more for it to leave and the next to come.
   json TapAndWatch(const std::string& video) {
     const std::string tap = VipTapPoint();
-    std::filesystem::remove_all(folder / "data");
-    std::filesystem::create_directories(folder / "data");
+    FreshDataTutorialDone();
     return Summary(std::string(kShort) + "--frames 800 --video " + video + " --input-script " +
                    Script("15.5 tap " + tap + "\n16.5 tap-ui WatchVipVideoPopup/Watch\n"));
   }
