@@ -29,12 +29,15 @@ CarVipController::Draws CarVipController::Draw(engine::Random& random) {
 
 VipReward CarVipController::RewardFor(const Draws& draws, double profits, int evolution, float bonus) {
   VipReward reward;
-  reward.gems = draws.d == kGemDraw;
-  if (reward.gems) {
+  if (draws.d == kGemDraw) {
     reward.gemCount = static_cast<int>(std::floor((1.0 + draws.r2) * (evolution * draws.k)));
-  } else {
-    reward.money = profits * (1.0 + draws.r1) * (1.0 + bonus);
+    // Before the second shop the gem draw comes to nothing; a video for
+    // nothing would be a broken promise, so the VIP pays money then.
+    reward.gems = reward.gemCount >= 1;
+    if (reward.gems) return reward;
+    reward.gemCount = 0;
   }
+  reward.money = profits * (1.0 + draws.r1) * (1.0 + bonus);
   return reward;
 }
 

@@ -49,7 +49,7 @@ TEST(VipRewardTest, MoneyUsuallyGemsWhenTheLastDrawIsFive) {
       {"gems: evolution times k", {0.0f, 0.0f, 12, 5}, 1000, 3, 0.5f, true, 0, 36},
       {"gems rounded down", {0.0f, -0.25f, 13, 5}, 1000, 3, 0.0f, true, 0, 29},
       {"gems at the highest draws", {0.0f, 0.5f, 19, 5}, 1000, 1, 0.0f, true, 0, 28},
-      {"no gems before the first evolution", {0.0f, 0.5f, 19, 5}, 1000, 0, 0.0f, true, 0, 0},
+      {"before the second shop a gem draw pays money", {0.25f, 0.5f, 19, 5}, 1000, 0, 0.0f, false, 1250, 0},
       {"no profits, no money", {0.3f, 0.0f, 10, 0}, 0, 3, 0.5f, false, 0, 0},
   };
   for (const Case& c : cases) {
