@@ -107,12 +107,13 @@ T& SceneObject::GetOrAddComponent() {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-  for (const auto& component : _components) {
+  for (const auto& owned : _components) {
+    Component* component = owned.get();
     // Nothing derives from a final type, so the exact type finds the same
     // component, far cheaper than a dynamic_cast that misses.
     if constexpr (std::is_final_v<T>) {
-      if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-    } else if (auto* found = dynamic_cast<T*>(component.get())) {
+      if (typeid(*component) == typeid(T)) return static_cast<T*>(component);
+    } else if (auto* found = dynamic_cast<T*>(component)) {
       return found;
     }
   }
