@@ -1,13 +1,12 @@
 #pragma once
 
-#include <type_traits>
-#include <typeinfo>
-
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
