@@ -46,11 +46,20 @@ void ParkingCurrentLevelDisplayer::Refresh() {
   if (auto* current = dynamic_cast<agents::ParkingVisualModel*>(_market._parkingVisualModel)) ShowInternal(*current);
 }
 
+// The "Cars" figure is the cars a minute the lot lets in, which its
+// research raises; the slot count has a figure of its own beside it.
 void ParkingCurrentLevelDisplayer::WriteProductionAndOccupancy() {
   const int total = _parking->GetTotalParkingSlots();
-  _productionLabel->text = format::TextFormat::Format(_localization.GetText("CM_PER_MIN", "COMMON"), _culture, total);
+  _productionLabel->text = format::TextFormat::Format(_localization.GetText("CM_PER_MIN", "COMMON"), _culture,
+                                                      CarsPerMinuteText(*_parking, _culture));
   _occupancyLabel->text = OccupancyText(_parking->GetAvailableSlots(), total, _culture);
   _occupancyFill->rect.anchorMax.x = _parking->OccupancyRate();
+}
+
+std::string ParkingCurrentLevelDisplayer::CarsPerMinuteText(const agents::ParkingVisualModel& parking,
+                                                            const engine::CultureInfo& culture) {
+  const float interval = parking._timeToProduce();
+  return culture.Format(interval > 0.0f ? 60.0 / static_cast<double>(interval) : 0.0, "##0.#");
 }
 
 std::string ParkingCurrentLevelDisplayer::OccupancyText(int availableSlots, int totalSlots,

@@ -56,10 +56,13 @@ TEST_F(ParkingMenuTest, TheLotIsShownWithItsLevelSlotsCarsAndItsResearch) {
     const char* researchLevel;
     const char* bonus;
   } kCases[] = {
-      {"en", {"PARKING", 1, 0, 0}, "Car park", "1", "4", "4/min", false, "0", "+0%"},
-      {"de", {"PARKING", 1, 0, 0}, "Parkplatz", "1", "4", "4/min", false, "0", "+0\u00A0%"},
-      {"en", {"PARKING", 3, 0, 1}, "Car park", "3", "8", "8/min", false, "1", "+15%"},
-      {"en", {"PARKING", 6, 0, 6}, "Car park", "6", "16", "16/min", true, "6", "+90%"},
+      // The fixed data's lot lets a car in every 4 s, less 15 % of that a
+      // research level.
+      {"en", {"PARKING", 1, 0, 0}, "Car park", "1", "4", "15/min", false, "0", "+0%"},
+      {"de", {"PARKING", 1, 0, 0}, "Parkplatz", "1", "4", "15/min", false, "0", "+0\u00A0%"},
+      {"en", {"PARKING", 3, 0, 2}, "Car park", "3", "8", "19.5/min", false, "2", "+30%"},
+      {"de", {"PARKING", 3, 0, 2}, "Parkplatz", "3", "8", "19,5/min", false, "2", "+30\u00A0%"},
+      {"en", {"PARKING", 6, 0, 6}, "Car park", "6", "16", "28.5/min", true, "6", "+90%"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.language << " level " << c.lot.level);
@@ -149,11 +152,12 @@ TEST_F(ParkingMenuTest, AnUpgradeShowsTheLargerLotAtOnceAndIsSaved) {
   EXPECT_EQ(Menu().Parking(), &Lot());
   EXPECT_EQ(Stat("Level"), "2");
   EXPECT_EQ(Stat("Slots"), std::to_string(Lot().GetTotalParkingSlots()));
-  EXPECT_EQ(Stat("Production"), std::to_string(Lot().GetTotalParkingSlots()) + "/min");
+  EXPECT_EQ(Stat("Production"), "15/min") << "more slots, the same car stream";
   EXPECT_DOUBLE_EQ(Menu().upgrade().button().price(), 25000);
 
   Tap(ResearchButton());
   EXPECT_EQ(Lot().researchLevel, 1);
+  EXPECT_EQ(Stat("Production"), "17.3/min") << "a car every 4 / 1.15 s";
   EXPECT_EQ(SavedZoneOf("PARKING")["researchLevel"], 1);
   EXPECT_EQ(Text(Menu(), "Blocks/Research/Tile/LevelBadge/Value"), "1");
   EXPECT_DOUBLE_EQ(Menu().research().priceButton().price(), 3000);
