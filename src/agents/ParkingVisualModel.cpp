@@ -93,6 +93,11 @@ float ParkingVisualModel::_timeToProduce() const {
   return static_cast<float>(_dataModel->start_speed / (1.0 + CurrentResearchLevelBonus()));
 }
 
+double ParkingVisualModel::CarsPerMinute() const {
+  const float interval = _timeToProduce();
+  return interval > 0.0f ? 60.0 / static_cast<double>(interval) : 0.0;
+}
+
 int ParkingVisualModel::MaxResearchLevel() const { return _dataModel ? _dataModel->researchMaxLevel() : 0; }
 
 float ParkingVisualModel::ResearchLevelsProgress() const {

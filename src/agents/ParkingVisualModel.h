@@ -34,6 +34,8 @@ class ParkingVisualModel : public engine::Component, public economy::ParkingLot 
 
   // Seconds between two cars.
   float _timeToProduce() const;
+  // Cars a minute the lot lets in; none without its record.
+  double CarsPerMinute() const;
   float CurrentResearchLevelBonus() const;
   engine::SceneObject& LotObject() override { return gameObject(); }
   int MaxResearchLevel() const override;

@@ -48,7 +48,7 @@ IncomeEstimate IncomeEstimate::Of(const economy::MarketView& market) {
     if (lane && lane->level > 0) estimate._laneCustomersPerMinute += 60.0 / lane->_processingDuration();
   }
   if (const agents::ParkingVisualModel* lot = agents::MarketAccess::Parking()) {
-    estimate._carsPerMinute = 60.0 / lot->_timeToProduce();
+    estimate._carsPerMinute = lot->CarsPerMinute();
     estimate._parkingSlots = lot->GetTotalParkingSlots();
   }
   const game::GamePlaySytem* root = game::GamePlaySytem::instance;

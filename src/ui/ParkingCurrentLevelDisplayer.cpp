@@ -51,15 +51,9 @@ void ParkingCurrentLevelDisplayer::Refresh() {
 void ParkingCurrentLevelDisplayer::WriteProductionAndOccupancy() {
   const int total = _parking->GetTotalParkingSlots();
   _productionLabel->text = format::TextFormat::Format(_localization.GetText("CM_PER_MIN", "COMMON"), _culture,
-                                                      CarsPerMinuteText(*_parking, _culture));
+                                                      _culture.Format(_parking->CarsPerMinute(), "##0.#"));
   _occupancyLabel->text = OccupancyText(_parking->GetAvailableSlots(), total, _culture);
   _occupancyFill->rect.anchorMax.x = _parking->OccupancyRate();
-}
-
-std::string ParkingCurrentLevelDisplayer::CarsPerMinuteText(const agents::ParkingVisualModel& parking,
-                                                            const engine::CultureInfo& culture) {
-  const float interval = parking._timeToProduce();
-  return culture.Format(interval > 0.0f ? 60.0 / static_cast<double>(interval) : 0.0, "##0.#");
 }
 
 std::string ParkingCurrentLevelDisplayer::OccupancyText(int availableSlots, int totalSlots,

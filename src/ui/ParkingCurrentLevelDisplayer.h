@@ -40,8 +40,6 @@ class ParkingCurrentLevelDisplayer : public engine::ui::UiComponent {
 
   // "60%" for 4 free slots of 10; a lot without slots reads as empty.
   static std::string OccupancyText(int availableSlots, int totalSlots, const engine::CultureInfo& culture);
-  // "5" for a car every 12 s, "6.3" once research brings one every 9.6 s.
-  static std::string CarsPerMinuteText(const agents::ParkingVisualModel& parking, const engine::CultureInfo& culture);
 
  private:
   void WriteProductionAndOccupancy();

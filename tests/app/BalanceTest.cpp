@@ -109,24 +109,26 @@ TEST(BalanceTest, ReturningGoals) {
   const json summary = Simulate("returning");
   ASSERT_TRUE(summary.is_object());
   ASSERT_FALSE(summary["returns"].empty()) << "the returning player never came back";
-  bool whileBuilding = true, withEveryShop = true;
-  std::ostringstream buildingDetail, everyShopDetail;
+  // [0]: returns while shops are left to build, [1]: with every shop built.
+  struct RatioGoal {
+    const char* goal;
+    double most;
+    bool holds = true;
+    std::ostringstream detail;
+  } goals[2] = {{"the offline payout per minute away is 0.5 to 1.0 times the live income per minute at every return "
+                 "while shops are left to build",
+                 1.0},
+                {"with every shop built the offline payout per minute away stays within 1.2 times the live income",
+                 kMostRatioWithEveryShop}};
   for (const json& back : summary["returns"]) {
     const double ratio = back["ratio"].is_null() ? 0 : back["ratio"].get<double>();
-    const bool allBuilt = back["all_shops_built"].get<bool>();
-    const bool holds = ratio >= 0.5 && ratio <= (allBuilt ? kMostRatioWithEveryShop : 1.0);
-    if (holds) continue;
-    (allBuilt ? withEveryShop : whileBuilding) = false;
-    (allBuilt ? everyShopDetail : buildingDetail)
-        << "return at " << back["at"] << " s: " << back["payout_per_minute"] << " a minute away against "
-        << back["live_income_per_minute"] << " live, ratio " << back["ratio"] << "; ";
+    RatioGoal& goal = goals[back["all_shops_built"].get<bool>() ? 1 : 0];
+    if (ratio >= 0.5 && ratio <= goal.most) continue;
+    goal.holds = false;
+    goal.detail << "return at " << back["at"] << " s: " << back["payout_per_minute"] << " a minute away against "
+                << back["live_income_per_minute"] << " live, ratio " << back["ratio"] << "; ";
   }
-  Goal(
-      "the offline payout per minute away is 0.5 to 1.0 times the live income per minute at every return "
-      "while shops are left to build",
-      whileBuilding, buildingDetail.str());
-  Goal("with every shop built the offline payout per minute away stays within 1.2 times the live income", withEveryShop,
-       everyShopDetail.str());
+  for (const RatioGoal& goal : goals) Goal(goal.goal, goal.holds, goal.detail.str());
 }
 
 }  // namespace

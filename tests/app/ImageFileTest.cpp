@@ -53,6 +53,21 @@ TEST_P(ImageFileRoundTrip, AWrittenScreenshotReadsBackPixelForPixel) {
 // One pixel; odd sizes; a phone screenshot.
 INSTANTIATE_TEST_SUITE_P(Sizes, ImageFileRoundTrip, ::testing::Values(Size{1, 1}, Size{7, 3}, Size{540, 960}));
 
+TEST_F(ImageFileTest, PixelsThatDoNotMatchTheSizeAreRefusedAndNothingIsWritten) {
+  const std::string path = (folder / "shot.png").string();
+  const struct {
+    int width, height;
+    size_t bytes;
+  } kCases[] = {{2, 2, 11}, {2, 2, 13}, {0, 1, 0}, {1, -1, 3}};
+  for (const auto& c : kCases) {
+    std::string error;
+    EXPECT_FALSE(ImageFile::WritePng(path, c.width, c.height, std::vector<uint8_t>(c.bytes), error))
+        << c.width << "x" << c.height << " with " << c.bytes << " bytes";
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(path));
+  }
+}
+
 TEST_F(ImageFileTest, AFileThatCannotBeWrittenOrReadIsNamed) {
   std::string error;
   const std::string unwritable = (folder / "missing-folder" / "shot.png").string();

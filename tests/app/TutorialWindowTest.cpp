@@ -17,8 +17,7 @@ class TutorialWindowTest : public testing_support::WindowedGame {
  protected:
   // A fresh install run for `frames` frames of 0.05 s.
   json FreshInstall(int frames) {
-    std::filesystem::remove_all(folder / "data");
-    std::filesystem::create_directories(folder / "data");
+    FreshDataFolder();
     return Summary("--dt 0.05 --frames " + std::to_string(frames));
   }
 

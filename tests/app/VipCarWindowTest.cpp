@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,11 +20,7 @@ class VipCarWindowTest : public testing_support::WindowedGame {
 
   // A new player whose tutorial is over: in a real game the first VIP car
   // comes long after the first hints, which would lie over the lot here.
-  void FreshDataTutorialDone() {
-    std::filesystem::remove_all(folder / "data");
-    std::filesystem::create_directories(folder / "data");
-    std::ofstream(folder / "data" / "settings.json") << R"({"TutComplete":99})";
-  }
+  void FreshDataTutorialDone() { FreshDataFolder(R"({"TutComplete":99})"); }
 
   // Where the parked VIP car is listed, as "X Y".
   std::string VipTapPoint() {

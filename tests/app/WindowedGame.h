@@ -31,6 +31,14 @@ class WindowedGame : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
 
+  // An empty data folder, as a fresh install has; with `settings`, the
+  // settings file it starts with.
+  void FreshDataFolder(const std::string& settings = {}) {
+    std::filesystem::remove_all(folder / "data");
+    std::filesystem::create_directories(folder / "data");
+    if (!settings.empty()) std::ofstream(folder / "data" / "settings.json") << settings;
+  }
+
   // The game on a display of its own, started on first use.
   std::string Game(const std::string& arguments) {
     if (!display) display = std::make_unique<VirtualDisplay>("1080x1920x24");
