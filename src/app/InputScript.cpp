@@ -17,16 +17,18 @@ struct Grammar {
   int numbers;  // arguments after the action name (key: one name instead)
   const char* usage;
   bool named = false;  // a UI object's name comes before the numbers
+  bool hold = false;   // a hold in seconds may follow the numbers
 };
 
 const std::map<std::string, Grammar>& Actions() {
   static const std::map<std::string, Grammar> actions = {
-      {"tap", {ScriptedAction::Kind::Tap, 2, "tap X Y"}},
+      {"tap", {ScriptedAction::Kind::Tap, 2, "tap X Y [HOLD]", false, true}},
+      {"click", {ScriptedAction::Kind::Click, 2, "click X Y"}},
       {"drag", {ScriptedAction::Kind::Drag, 5, "drag X0 Y0 X1 Y1 SECONDS"}},
       {"pinch", {ScriptedAction::Kind::Pinch, 4, "pinch X Y DELTA SECONDS"}},
       {"wheel", {ScriptedAction::Kind::Wheel, 3, "wheel X Y STEPS"}},
       {"key", {ScriptedAction::Kind::Key, 0, "key NAME"}},
-      {"tap-ui", {ScriptedAction::Kind::TapUi, 0, "tap-ui NAME", true}},
+      {"tap-ui", {ScriptedAction::Kind::TapUi, 0, "tap-ui NAME [HOLD]", true, true}},
       {"press-ui", {ScriptedAction::Kind::PressUi, 0, "press-ui NAME", true}},
       {"release-ui", {ScriptedAction::Kind::ReleaseUi, 0, "release-ui NAME", true}},
       {"hold-ui", {ScriptedAction::Kind::HoldUi, 1, "hold-ui NAME SECONDS", true}},
@@ -47,7 +49,8 @@ void Fill(ScriptedAction& action, const std::vector<double>& n) {
   using Kind = ScriptedAction::Kind;
   const auto f = [&](size_t i) { return static_cast<float>(n[i]); };
   switch (action.kind) {
-    case Kind::Tap: action.x = f(0), action.y = f(1); break;
+    case Kind::Tap:
+    case Kind::Click: action.x = f(0), action.y = f(1); break;
     case Kind::Drag:
       action.x = f(0), action.y = f(1), action.x1 = f(2), action.y1 = f(3), action.duration = n[4];
       break;
@@ -60,6 +63,24 @@ void Fill(ScriptedAction& action, const std::vector<double>& n) {
     case Kind::PressUi:
     case Kind::ReleaseUi: break;
   }
+}
+
+// The optional hold of a tap: seconds of 0 or more, or nothing (a comment
+// may follow either). On a mistake, `error` names what is wrong.
+bool ReadHold(std::istringstream& in, ScriptedAction& action, std::string& error) {
+  action.hold = InputScriptPlayer::kTapHoldSeconds;
+  in >> std::ws;
+  if (in.peek() == std::char_traits<char>::eof() || in.peek() == '#') return true;
+  std::string word;
+  in >> word;
+  char* end = nullptr;
+  const double hold = std::strtod(word.c_str(), &end);
+  if (!end || *end != '\0' || !std::isfinite(hold) || hold < 0) {
+    error = "a tap's hold is seconds of 0 or more, not \"" + word + "\"";
+    return false;
+  }
+  action.hold = hold;
+  return true;
 }
 
 float PinchSeparation(const ScriptedAction& action, double progress) {
@@ -132,7 +153,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     auto grammar = Actions().find(name);
     if (grammar == Actions().end()) {
       error = where + "unknown action \"" + name +
-              "\" (expected tap, drag, pinch, wheel, key, tap-ui, press-ui, release-ui, hold-ui or drag-ui)";
+              "\" (expected tap, click, drag, pinch, wheel, key, tap-ui, press-ui, release-ui, hold-ui or drag-ui)";
       return std::nullopt;
     }
     action.kind = grammar->second.kind;
@@ -163,6 +184,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         error = where + "a duration cannot be negative" + usage;
         return std::nullopt;
       }
+      if (grammar->second.hold && !ReadHold(in, action, error)) {
+        error = where + error + usage;
+        return std::nullopt;
+      }
     }
     std::string extra;
     if (in >> extra && extra[0] != '#') {
@@ -190,11 +215,7 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 double InputScript::EndTime() const {
   double end = 0;
-  for (const auto& action : _actions) {
-    const bool tap = action.kind == ScriptedAction::Kind::Tap || action.kind == ScriptedAction::Kind::TapUi;
-    const double hold = tap ? InputScriptPlayer::kTapHoldSeconds : 0.0;
-    end = std::max(end, action.time + action.duration + hold);
-  }
+  for (const auto& action : _actions) end = std::max(end, action.time + action.duration + action.hold);
   return end;
 }
 
@@ -232,14 +253,20 @@ void InputScriptPlayer::Step(Track& track, double now, PointerSink& sink) {
         return;
       }
       Begin(track, sink);
-      track.phase = action.kind == ScriptedAction::Kind::Wheel ? Phase::Done : Phase::Running;
+      track.phase = Phase::Running;
+      if (action.kind == ScriptedAction::Kind::Wheel || action.kind == ScriptedAction::Kind::Click) {
+        track.phase = Phase::Done;
+      } else if (action.IsTap() && action.hold <= 0) {
+        // Down and up in one frame, as a quick finger on a slow phone.
+        End(track, sink);
+        track.phase = Phase::Done;
+      }
       return;
     case Phase::Running: {
       // A press-ui waits for its release-ui.
       if (action.kind == ScriptedAction::Kind::PressUi) return;
       const double elapsed = now - action.time;
-      const bool tap = action.kind == ScriptedAction::Kind::Tap || action.kind == ScriptedAction::Kind::TapUi;
-      if (tap && elapsed < kTapHoldSeconds) return;
+      if (action.IsTap() && elapsed < action.hold) return;
       const double progress = action.duration > 0 ? elapsed / action.duration : 1.0;
       if (progress < 1.0) {
         Move(track, progress, sink);
@@ -296,6 +323,7 @@ void InputScriptPlayer::Begin(Track& track, PointerSink& sink) {
       return;
     }
     case ScriptedAction::Kind::Wheel: sink.Wheel(a.x, a.y, a.amount); return;
+    case ScriptedAction::Kind::Click: sink.MouseClick(a.x, a.y); return;
     case ScriptedAction::Kind::Key: sink.KeyDown(a.key); return;
     case ScriptedAction::Kind::ReleaseUi: return;
   }
@@ -335,6 +363,7 @@ void InputScriptPlayer::End(const Track& track, PointerSink& sink) {
     }
     case ScriptedAction::Kind::Key: sink.KeyUp(a.key); return;
     case ScriptedAction::Kind::Wheel:
+    case ScriptedAction::Kind::Click:
     case ScriptedAction::Kind::PressUi:
     case ScriptedAction::Kind::ReleaseUi: return;
   }

@@ -15,7 +15,12 @@ namespace app {
 // Timed input for tests and screenshots (--input-script). One action a line,
 // "<seconds> <action> <arguments>", in screen pixels (origin top left);
 // blank lines and lines starting with # are ignored:
-//   0.5 tap X Y                      a short press and release
+//   0.5 tap X Y [HOLD]               a finger's press and release, held
+//                                    HOLD seconds (0.05 without; 0: both
+//                                    in one frame)
+//   0.7 click X Y                    the left mouse button pressed and
+//                                    released within one frame, sent as the
+//                                    mouse sends it
 //   1.0 drag X0 Y0 X1 Y1 SECONDS     one finger from (X0,Y0) to (X1,Y1)
 //   2.0 pinch X Y DELTA SECONDS      two fingers around (X,Y); their distance
 //                                    grows by DELTA pixels (negative: closes)
@@ -24,25 +29,27 @@ namespace app {
 //                                    right, up, down, plus, minus
 // and, on a named UI object (a name or a path such as Gallery/Buy), at the
 // centre of its rectangle on the screen when the action starts:
-//   4.0 tap-ui NAME                  a short press and release
+//   4.0 tap-ui NAME [HOLD]           a press and release, held as a tap's
 //   4.5 press-ui NAME                a finger goes down and stays ...
 //   5.0 release-ui NAME              ... until this lifts it
 //   5.5 hold-ui NAME SECONDS         a press held for SECONDS
 //   6.0 drag-ui NAME DX DY           a drag from it by (DX, DY) in 0.3 s
 // Times are seconds of game time since the first frame.
 struct ScriptedAction {
-  enum class Kind { Tap, Drag, Pinch, Wheel, Key, TapUi, PressUi, ReleaseUi, HoldUi, DragUi };
+  enum class Kind { Tap, Click, Drag, Pinch, Wheel, Key, TapUi, PressUi, ReleaseUi, HoldUi, DragUi };
   Kind kind = Kind::Tap;
   double time = 0;
   float x = 0, y = 0;    // tap, wheel, pinch centre, drag start
   float x1 = 0, y1 = 0;  // drag end
   float amount = 0;      // pinch distance change, wheel steps
-  double duration = 0;   // drag, pinch
+  double duration = 0;   // drag, pinch, hold-ui
+  double hold = 0;       // tap, tap-ui: seconds between press and release
   engine::Key key = engine::Key::Escape;
   std::string target;  // the UI object of the *-ui actions
   int line = 0;
 
   bool OnUiObject() const { return kind >= Kind::TapUi; }
+  bool IsTap() const { return kind == Kind::Tap || kind == Kind::TapUi; }
 };
 
 class InputScript {
@@ -66,7 +73,8 @@ class InputScript {
 // it sees a real finger.
 class InputScriptPlayer {
  public:
-  // A tap is held this long, so it spans a frame boundary.
+  // A tap without a hold of its own is held this long, so it spans a
+  // frame boundary.
   static constexpr double kTapHoldSeconds = 0.05;
   // Distance of a pinch's fingers before they move, beyond what a closing
   // pinch needs.

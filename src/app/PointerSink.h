@@ -19,6 +19,16 @@ class PointerSink {
   virtual void KeyUp(engine::Key key) = 0;
   // Text typed (UTF-8); only the game's own input takes it.
   virtual void Text(const std::string& typed) {}
+  // The left mouse button pressed and released at one point within one
+  // frame. The window sends it through the platform's mouse events, the
+  // way a real mouse's click arrives; here it is the mouse's finger.
+  virtual void MouseClick(float x, float y) {
+    FingerDown(kMouseFinger, x, y);
+    FingerUp(kMouseFinger, x, y);
+  }
+
+  // The finger id the mouse's left button presses as.
+  static constexpr long long kMouseFinger = -1;
 };
 
 }  // namespace app

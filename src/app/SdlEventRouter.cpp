@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace app {
 
 void SdlEventRouter::SetSizes(glm::ivec2 drawable, glm::ivec2 window) {
@@ -11,6 +13,23 @@ void SdlEventRouter::SetSizes(glm::ivec2 drawable, glm::ivec2 window) {
 
 glm::vec2 SdlEventRouter::FromWindow(float x, float y) const { return glm::vec2(x, y) * _scale; }
 glm::vec2 SdlEventRouter::FromNormalised(float x, float y) const { return glm::vec2(x, y) * _drawable; }
+
+void SdlEventRouter::PushMouseClick(glm::vec2 drawable, unsigned windowId) const {
+  const glm::vec2 point = drawable / _scale;
+  SDL_Event event{};
+  event.button.windowID = windowId;
+  event.button.which = 0;  // the one real mouse, not SDL_TOUCH_MOUSEID
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.clicks = 1;
+  event.button.x = static_cast<Sint32>(std::lround(point.x));
+  event.button.y = static_cast<Sint32>(std::lround(point.y));
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+  event.type = SDL_MOUSEBUTTONUP;
+  event.button.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
 
 std::optional<engine::Key> SdlEventRouter::KeyOf(int scancode) {
   switch (scancode) {

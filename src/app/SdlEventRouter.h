@@ -28,6 +28,10 @@ class SdlEventRouter {
   // Drawable pixels and window points, to map mouse and finger positions.
   void SetSizes(glm::ivec2 drawable, glm::ivec2 window);
   void Handle(const SDL_Event& event, PointerSink& sink, Signals& signals);
+  // Queues a left button press and release at a drawable pixel as SDL's
+  // own mouse events, for the next poll: a scripted click then takes the
+  // path a real mouse's takes, both in one frame.
+  void PushMouseClick(glm::vec2 drawable, unsigned windowId) const;
 
   static std::optional<engine::Key> KeyOf(int scancode);
 

@@ -31,6 +31,7 @@ struct RecordingSink : app::PointerSink {
   void Wheel(float x, float y, float steps) override { events.push_back({"wheel", 0, x, steps, now}); }
   void KeyDown(engine::Key key) override { keys.push_back({"down", key}); }
   void KeyUp(engine::Key key) override { keys.push_back({"up", key}); }
+  void MouseClick(float x, float y) override { events.push_back({"click", app::PointerSink::kMouseFinger, x, y, now}); }
 
   std::vector<Event> Of(long long finger) const {
     std::vector<Event> out;
@@ -96,7 +97,12 @@ TEST(InputScriptTest, MistakesNameTheLineAndWhatIsExpected) {
       {"1 drag 1 2 3 4 -1", "negative"},
       {"1 pinch 1 2 x 0.3", "needs 4 numbers"},
       {"1 key home", "unknown key \"home\""},
-      {"1 tap 1 2 3", "unexpected \"3\""},
+      {"1 tap 1 2 3 4", "unexpected \"4\""},
+      {"1 tap 1 2 -0.1", "a tap's hold is seconds of 0 or more, not \"-0.1\""},
+      {"1 tap-ui Buy soon", "a tap's hold is seconds of 0 or more, not \"soon\""},
+      {"1 tap-ui Buy 0 1", "unexpected \"1\""},
+      {"1 click 1", "\"<seconds> click X Y\""},
+      {"1 click 1 2 0", "unexpected \"0\""},
       {"1 tap nan 2", "needs 2 numbers"},
       {"1 tap-ui", "needs the name of a UI object"},
       {"1 hold-ui Buy", "needs 1 numbers"},
@@ -108,6 +114,28 @@ TEST(InputScriptTest, MistakesNameTheLineAndWhatIsExpected) {
     EXPECT_NE(error.find("s.txt line 2: "), std::string::npos) << error;
     EXPECT_NE(error.find(expected), std::string::npos) << line << " -> " << error;
   }
+}
+
+// A tap's hold is optional: without one it is the usual short hold; a
+// comment may follow either form. A click takes no hold: it is one frame.
+TEST(InputScriptTest, TapsTakeAnOptionalHoldAndClicksNone) {
+  const auto script = Parse(
+      "0.5 tap 1 2\n"
+      "1.0 tap 1 2 0   # down and up in one frame\n"
+      "1.5 tap-ui Buy 0.4\n"
+      "2.0 tap-ui Buy # the usual hold\n"
+      "2.5 click 30 40\n");
+  ASSERT_EQ(script.actions().size(), 5u);
+  const auto& a = script.actions();
+  EXPECT_DOUBLE_EQ(a[0].hold, InputScriptPlayer::kTapHoldSeconds);
+  EXPECT_DOUBLE_EQ(a[1].hold, 0.0);
+  EXPECT_DOUBLE_EQ(a[2].hold, 0.4);
+  EXPECT_EQ(a[2].target, "Buy");
+  EXPECT_DOUBLE_EQ(a[3].hold, InputScriptPlayer::kTapHoldSeconds);
+  EXPECT_EQ(a[4].kind, ScriptedAction::Kind::Click);
+  EXPECT_FLOAT_EQ(a[4].x, 30);
+  EXPECT_FLOAT_EQ(a[4].y, 40);
+  EXPECT_DOUBLE_EQ(Parse("1.5 tap-ui Buy 2\n0.5 tap 1 1\n").EndTime(), 3.5) << "the hold ends the script";
 }
 
 TEST(InputScriptTest, AnObjectIsPressedByOnePressAtATime) {
@@ -135,6 +163,38 @@ TEST(InputScriptPlayerTest, ATapIsHeldAcrossAFrameAtOnePlace) {
   for (const auto& e : sink.events) {
     EXPECT_FLOAT_EQ(e.x, 270);
     EXPECT_FLOAT_EQ(e.y, 480);
+  }
+}
+
+// How long a tap stays down, by its hold: 0 lifts it in the very frame it
+// went down; a click is the mouse's press and release, sent once.
+TEST(InputScriptPlayerTest, ATapIsHeldForItsHoldAndAClickIsOneFrame) {
+  struct Case {
+    std::string line;
+    std::string down, up;  // what the sink hears
+    int framesHeld;        // frames between the press and the release
+  };
+  const std::vector<Case> cases = {
+      {"0.5 tap 270 480 0", "down", "up", 0}, {"0.5 tap 270 480 0.5", "down", "up", 30},
+      {"0.5 tap-ui Buy 0", "down", "up", 0},  {"0.5 tap-ui Buy 0.25", "down", "up", 15},
+      {"0.5 click 270 480", "click", "", 0},
+  };
+  for (const Case& c : cases) {
+    InputScriptPlayer player(Parse(c.line + "\n"));
+    player.SetLocator([](const std::string&) { return std::optional<glm::vec2>(glm::vec2(270, 480)); });
+    RecordingSink sink;
+    for (int frame = 0; frame <= 120 && !player.Finished(); ++frame) {
+      sink.now = frame / 60.0;
+      player.Advance(sink.now, sink);
+    }
+    EXPECT_TRUE(player.Finished()) << c.line;
+    ASSERT_EQ(sink.events.size(), c.up.empty() ? 1u : 2u) << c.line;
+    EXPECT_EQ(sink.events[0].what, c.down) << c.line;
+    EXPECT_FLOAT_EQ(sink.events[0].x, 270);
+    EXPECT_FLOAT_EQ(sink.events[0].y, 480);
+    if (c.up.empty()) continue;
+    EXPECT_EQ(sink.events[1].what, c.up) << c.line;
+    EXPECT_EQ(std::lround((sink.events[1].at - sink.events[0].at) * 60), c.framesHeld) << c.line;
   }
 }
 
