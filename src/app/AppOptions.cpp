@@ -147,6 +147,11 @@ std::optional<AppOptions> AppOptionsParser::Parse(const std::vector<std::string>
          options.vipDelay = delay;
          return true;
        }},
+      {"--summary-file",
+       [&](const std::string& v) {
+         options.summaryFile = v;
+         return !v.empty();
+       }},
       {"--open-menu",
        [&](const std::string& v) {
          options.openMenu = v;
@@ -253,6 +258,10 @@ Starts the game in a window. Options:
                           3.0 key escape|back|space|return|left|right|up|down|plus|minus
                           4.0 tap-ui NAME | press-ui NAME | release-ui NAME
                           4.5 hold-ui NAME SECONDS | drag-ui NAME DX DY
+                          0.6 tap X Y HOLD | tap-ui NAME HOLD   (HOLD 0: one frame)
+                          0.7 click X Y   (the mouse's button, within one frame)
+  --summary-file FILE   write the one-line JSON summary to FILE when the game
+                        ends, however it ends (also a run played in real time)
   --bench-frames N      window: time N frames (after 30 warm-up frames) and report
                         the median and 99th percentile of simulation, drawing, total
                         With --frames, --screenshot, --input-script or --bench-frames

@@ -29,6 +29,7 @@ struct AppOptions {
   std::optional<long long> frames;
   std::string screenshot;
   std::string inputScript;
+  std::string summaryFile;  // --summary-file FILE: the summary line, however the run ends
   std::optional<int> benchFrames;
   int width = 540;
   int height = 960;

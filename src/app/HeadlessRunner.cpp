@@ -1,6 +1,8 @@
 #include "app/HeadlessRunner.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "agents/CarVipController.h"
@@ -123,7 +125,28 @@ int HeadlessRunner::Run(std::ostream& out, std::ostream& err) {
     if (player) summary["ui"]["missed_targets"] = player->missedTargets();
   }
   out << summary.dump() << "\n";
+  if (!_options.summaryFile.empty() && !WriteSummaryFile(_options.summaryFile, summary, err)) return 1;
   return 0;
+}
+
+bool HeadlessRunner::WriteSummaryFile(const std::string& path, const nlohmann::ordered_json& summary,
+                                      std::ostream& err) {
+  const std::string partial = path + ".part";
+  {
+    std::ofstream file(partial, std::ios::trunc);
+    file << summary.dump() << "\n";
+    if (!file.flush()) {
+      err << "shopfront: cannot write the summary to " << partial << "; check the folder given to --summary-file\n";
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, path, error);
+  if (error) {
+    err << "shopfront: cannot move the summary to " << path << ": " << error.message() << "\n";
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -182,6 +205,7 @@ nlohmann::ordered_json HeadlessRunner::Summary(engine::Engine& engine, double se
                            {"text", tutorial->openStep() ? tutorial->text() : std::string()},
                            {"pointing_at", target ? nlohmann::ordered_json(target->gameObject().name) : nullptr}};
   }
+  if (const ui::UISystem* uiSystem = ui::UISystem::instance) summary["menus_shown"] = uiSystem->menusShown();
   if (const game::GamePlaySytem* root = game::GamePlaySytem::instance; root && root->carVipSystem) {
     const agents::CarVipSystem& vip = *root->carVipSystem;
     const agents::CarVipController* car = vip.currentVipCar();

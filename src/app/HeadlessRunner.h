@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/AppOptions.h"
 
@@ -23,6 +24,10 @@ class HeadlessRunner {
 
   // The summary of a finished run.
   static nlohmann::ordered_json Summary(engine::Engine& engine, double seconds, unsigned long long frames);
+  // Writes the summary line to `path` (--summary-file) whole or not at all,
+  // so a test that waits for the file never reads half of it. False, with
+  // the reason on `err`, when the file cannot be written.
+  static bool WriteSummaryFile(const std::string& path, const nlohmann::ordered_json& summary, std::ostream& err);
 
  private:
   AppOptions _options;

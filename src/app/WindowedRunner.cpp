@@ -74,6 +74,28 @@ services::LocalAccountService::RandomSource DeviceRandom() {
   return [device] { return (static_cast<uint64_t>((*device)()) << 32) ^ (*device)(); };
 }
 
+// An input script's input goes where the window's goes, but its clicks are
+// queued as SDL's own mouse events, so they take a real mouse's path.
+class ScriptSink final : public PointerSink {
+ public:
+  ScriptSink(PointerSink& next, const SdlEventRouter& router, unsigned windowId)
+      : _next(next), _router(router), _windowId(windowId) {}
+
+  void FingerDown(long long finger, float x, float y) override { _next.FingerDown(finger, x, y); }
+  void FingerMove(long long finger, float x, float y) override { _next.FingerMove(finger, x, y); }
+  void FingerUp(long long finger, float x, float y) override { _next.FingerUp(finger, x, y); }
+  void Wheel(float x, float y, float steps) override { _next.Wheel(x, y, steps); }
+  void KeyDown(engine::Key key) override { _next.KeyDown(key); }
+  void KeyUp(engine::Key key) override { _next.KeyUp(key); }
+  void Text(const std::string& typed) override { _next.Text(typed); }
+  void MouseClick(float x, float y) override { _router.PushMouseClick({x, y}, _windowId); }
+
+ private:
+  PointerSink& _next;
+  const SdlEventRouter& _router;
+  const unsigned _windowId;
+};
+
 std::optional<services::AccountDialog::eAnswer> LoginScript(const std::string& name) {
   if (name == "succeed") return services::AccountDialog::eAnswer::PLAY;
   if (name == "cancel") return services::AccountDialog::eAnswer::CANCEL;
@@ -206,7 +228,9 @@ int WindowedRunner::Run(std::ostream& out, std::ostream& err) {
         << sim.p99 << "; drawing median " << draw.median << " p99 " << draw.p99 << "; total median " << total.median
         << " p99 " << total.p99 << "\n";
   }
-  if (automated()) out << Summary(engine).dump() << "\n";
+  const nlohmann::ordered_json summary = Summary(engine);
+  if (automated()) out << summary.dump() << "\n";
+  if (!_options.summaryFile.empty() && !HeadlessRunner::WriteSummaryFile(_options.summaryFile, summary, err)) return 1;
   return 0;
 }
 
@@ -287,6 +311,11 @@ void WindowedRunner::Loop(engine::Engine& engine) {
     engineSink.SetScreenHeight(drawable.y);
 
     PointerSink& sink = uiSink ? static_cast<PointerSink&>(*uiSink) : engineSink;
+    // The script first: the clicks it queues arrive with this frame's events.
+    if (_script) {
+      ScriptSink scripted(sink, router, SDL_GetWindowID(_window->handle()));
+      _script->Advance(engine.time(), scripted);
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) router.Handle(event, sink, signals);
     if (signals.enteredBackground) {
@@ -299,7 +328,6 @@ void WindowedRunner::Loop(engine::Engine& engine) {
       engine.NotifyPause(false);
     }
     if (signals.quit) break;
-    if (_script) _script->Advance(engine.time(), sink);
     if (_startMenu) _startMenu->Advance(engine.time());
     FollowScreen(drawable);
 
