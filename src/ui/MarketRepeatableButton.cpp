@@ -17,6 +17,13 @@ void MarketRepeatableButton::StartClick() {
 }
 
 void MarketRepeatableButton::ReleaseClick() {
+  // A quick tap (down and up within one frame) ends before any frame sees
+  // the button held: it still clicks once, as a tap on any other button.
+  // Before the release animation, which the click's pulse would replace.
+  if (IsPressedDown && ClicksCount == 0 && IsPointerInside) {
+    ++ClicksCount;
+    OnClickDetected();
+  }
   _scaleAnimation.Stop();
   ReleaseAnimation();
   EnableParentScroll();

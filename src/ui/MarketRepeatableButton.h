@@ -7,8 +7,9 @@ namespace ui {
 // A market button that keeps clicking while held: the first click comes
 // with the press, the second half a second later, then the interval
 // shrinks from 0.2 s to 0.05 s over 25 clicks and stays there. A release
-// makes no click of its own; a hold the player can no longer pay for ends
-// at once.
+// makes no click of its own, unless the press made none (a tap too quick
+// for a frame to see it held, or one soon after the last click); a hold the
+// player can no longer pay for ends at once.
 class MarketRepeatableButton : public MarketButton {
  public:
   static constexpr float kPulseScale = 0.95f;
