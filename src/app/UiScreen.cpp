@@ -58,9 +58,11 @@ std::optional<glm::vec2> UiScreen::Locate(const std::string& target) const {
   return centre;
 }
 
+// The gestures hear of a press first: whether it lands on the interface is
+// settled before the interface reacts to it (a press that closes a hint).
 void UiPointerSink::FingerDown(long long finger, float x, float y) {
-  _screen.module().PointerDown(finger, {x, y}, _engine.time());
   _next.FingerDown(finger, x, y);
+  _screen.module().PointerDown(finger, {x, y}, _engine.time());
 }
 
 void UiPointerSink::FingerMove(long long finger, float x, float y) {

@@ -26,7 +26,9 @@ struct Gesture {
   int touchCount = 0;
   double startTime = 0.0;
   double time = 0.0;
-  // The recognizer has no interface layer of its own; always false.
+  // The finger went down on the user interface (through the hit test the
+  // interface installs, at the moment of the press): it belongs to the
+  // interface, even when what it pressed has gone by the time it lifts.
   bool isOverInterface = false;
 
   double actionTime() const { return time - startTime; }

@@ -7,7 +7,9 @@ namespace engine {
 void GestureRecognizer::FingerDown(FingerId finger, glm::vec2 position, double time) {
   _lastPositions[finger] = position;
   // A repeated down of a finger already down (a lost up) changes nothing.
-  if (!_fingers.emplace(finger, Finger{position, position, position, time}).second) return;
+  if (!_fingers.emplace(finger, Finger{position, position, position, time, IsScreenPointOverInterface(position)})
+           .second)
+    return;
   switch (_phase) {
     case Phase::Idle:
       _primary = finger;
@@ -128,7 +130,7 @@ void GestureRecognizer::CancelAll(double time) {
 bool GestureRecognizer::IsPointerOverInterface(FingerId finger) const {
   // A finger that went down on the interface belongs to it until it lifts,
   // however far it has moved since: a drag from a panel never pans.
-  if (auto down = _fingers.find(finger); down != _fingers.end()) return IsScreenPointOverInterface(down->second.start);
+  if (auto down = _fingers.find(finger); down != _fingers.end()) return down->second.onInterface;
   auto it = _lastPositions.find(finger);
   return it != _lastPositions.end() && IsScreenPointOverInterface(it->second);
 }
@@ -172,6 +174,7 @@ Gesture GestureRecognizer::SingleFingerGesture(FingerId finger, double time) con
   gesture.touchCount = touchCount();
   gesture.startTime = data.downTime;
   gesture.time = time;
+  gesture.isOverInterface = data.onInterface;
   return gesture;
 }
 
@@ -182,6 +185,7 @@ Gesture GestureRecognizer::PinchGesture(double time) const {
   auto second = _fingers.find(_pinchFingers[1]);
   if (first != _fingers.end() && second != _fingers.end()) {
     gesture.position = (first->second.position + second->second.position) * 0.5f;
+    gesture.isOverInterface = first->second.onInterface;
   }
   gesture.startPosition = _pinchStart;
   gesture.deltaPosition = gesture.position - _pinchPrevious;

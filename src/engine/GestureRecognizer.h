@@ -64,9 +64,10 @@ class GestureRecognizer {
   const GestureSettings& settings() const { return _settings; }
   void SetSettings(const GestureSettings& settings) { _settings = settings; }
 
-  // Whether a pointer (by where it went down while it is down, else by its
-  // last known position) or a screen point is over the user interface, through the test the UI installs; false
-  // without one.
+  // Whether a pointer (while it is down: whether it went down on the
+  // interface, as the press found it; else by its last known position) or a
+  // screen point is over the user interface, through the test the UI
+  // installs; false without one.
   void SetInterfaceHitTest(std::function<bool(glm::vec2)> hitTest) { _interfaceHitTest = std::move(hitTest); }
   bool IsPointerOverInterface(FingerId finger) const;
   bool IsScreenPointOverInterface(glm::vec2 position) const;
@@ -78,6 +79,9 @@ class GestureRecognizer {
     glm::vec2 position{0.0f};
     glm::vec2 previous{0.0f};
     double downTime = 0.0;
+    // Tested once, at the press: a button that closes its pop-up on the
+    // release is gone by the time the tap is recognised.
+    bool onInterface = false;
   };
 
   void BeginPinch(double time);

@@ -33,7 +33,9 @@ void SelectSystem::OnDestroy() {
 }
 
 void SelectSystem::HandleOn_SimpleTap(const engine::Gesture& gesture) {
-  if (IsPointerOverUiObject(gesture.position)) return;
+  // A touch that began on the interface is the interface's, even when the
+  // button it pressed closed its pop-up before the lift.
+  if (gesture.isOverInterface || IsPointerOverUiObject(gesture.position)) return;
   DoClick(glm::vec3(gesture.position, 0.0f));
 }
 
