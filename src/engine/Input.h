@@ -15,6 +15,10 @@ class Input {
   bool GetKeyDown(Key key) const { return _down.count(key) > 0; }
   bool GetKey(Key key) const { return _held.count(key) > 0; }
 
+  // The key's press of this frame is used up: later readers in the frame
+  // no longer see it go down (a menu closed by the back key).
+  void UseKeyDown(Key key) { _down.erase(key); }
+
   void PressKey(Key key);
   void ReleaseKey(Key key);
   // Text typed this frame (UTF-8), for a field that takes a name.

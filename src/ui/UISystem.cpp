@@ -249,6 +249,13 @@ void UISystem::SetScreen(Screen screen) {
 }
 
 void UISystem::Update(float deltaTime) {
+  const bool videoShown = _localVideo && _localVideo->activeInHierarchy();
+  if (videoShown && !_localVideoWasShown) NoteShown(_localVideo->name);
+  _localVideoWasShown = videoShown;
+  // The key that closed something is used up: the game root and the back
+  // button controller see it only on the open market.
+  engine::Input& keys = engine().input();
+  if (keys.GetKeyDown(engine::Key::Escape) && CloseTopmost()) keys.UseKeyDown(engine::Key::Escape);
   _module.RunFrame(engine().input(), engine().time());
   _canvas.Update(deltaTime);
 }
@@ -327,6 +334,42 @@ bool UISystem::ShowMenuNamed(const std::string& name, Theme theme) {
   return true;
 }
 
+bool UISystem::CloseTopmost() {
+  if (CloseVideo()) return true;
+  if (engine::ui::UiObject* popup = _popupSystem->currentPopup()) {
+    engine::ui::UiObject* close = popup->FindDescendant("Close");
+    auto* button = close ? close->GetComponent<engine::ui::UiButton>() : nullptr;
+    if (button) {
+      button->onClick.Emit();
+    } else {
+      _popupSystem->HidePopup();
+    }
+    return true;
+  }
+  // A menu on its way out is as good as closed; the key waits for the market.
+  if (_hiding) return true;
+  if (!_currentMenu) return false;
+  // A menu still opening opens at once, so that its back button can close it.
+  if (_isMenuTransitioning) {
+    _menuSequence.Complete();
+    _menuAnimation.Complete();
+  }
+  _currentMenu->OnNativeBackButtonClick();
+  return true;
+}
+
+bool UISystem::CloseVideo() {
+  if (!_localVideo || !_localVideo->activeInHierarchy()) return false;
+  for (const char* name : {"Close", "Skip"}) {
+    engine::ui::UiObject* part = _localVideo->Find(name);
+    auto* button = part && part->activeInHierarchy() ? part->GetComponent<engine::ui::UiButton>() : nullptr;
+    if (!button) continue;
+    button->onClick.Emit();
+    break;
+  }
+  return true;
+}
+
 bool UISystem::HasMenuVisible() const { return (_currentMenu && _currentMenu->IsVisible()) || _isMenuTransitioning; }
 
 engine::SequenceHandle UISystem::NewSequence() {
@@ -350,6 +393,7 @@ void UISystem::ShowMenu(MarketMenu& menu, Theme theme) {
     return;
   }
   if (menu.IsVisible()) return;
+  NoteShown(menu.name());
   HideMainMenu();
   _isMenuTransitioning = true;
   _backgroundController->Show(theme);
@@ -370,6 +414,7 @@ void UISystem::ShowMenu(MarketMenu& menu, Theme theme) {
 
 void UISystem::Transition(MarketMenu& menu) {
   MarketMenu& outgoing = *_currentMenu;
+  NoteShown(menu.name());
   // A show of the outgoing menu still waiting or running ends now, so its
   // hide starts from the menu in place.
   _menuSequence.Complete();
@@ -514,6 +559,7 @@ void UISystem::ConnectVideos(services::AdsControl& ads) {
 std::unique_ptr<services::RewardedVideoProvider> UISystem::CreateLocalVideo() {
   if (!_layouts->Has(LocalVideoProvider::kLayout)) return nullptr;
   engine::ui::UiObject& root = _layouts->Instantiate(LocalVideoProvider::kLayout, _canvas.root());
+  _localVideo = &root;
   return std::make_unique<LocalVideoProvider>(root, engine().localization(), engine().culture());
 }
 
@@ -525,6 +571,7 @@ bool UISystem::ShowWatchVipVideoPopup(agents::CarVipSystem& system, const agents
     return false;
   }
   PlaySound("ui_open_popup");
+  NoteShown(popup->root().name);
   popup->Offer(system, reward);
   return true;
 }
@@ -554,6 +601,7 @@ void UISystem::ShowSaveProblem(const core::SaveSystem::LoadProblem& problem) {
   if (engine::ui::UiObject* label = _saveProblem->Find("Body")) {
     if (auto* text = label->GetComponent<engine::ui::UiText>()) text->text = body;
   }
+  NoteShown(_saveProblem->name);
   _popupSystem->ShowPopup(*_saveProblem);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -149,6 +150,13 @@ class UISystem : public engine::Component {
   void onVdAddGem();
   void onVdAddGemCB();
 
+  // The phone's back key: closes what lies on top, the video (as its close
+  // or skip button), then a pop-up (as its close button), then the menu (as
+  // its back button). False when the market lies open: the key quits then.
+  bool CloseTopmost();
+  // Names of the menus and pop-ups shown so far, in order, for reports.
+  const std::vector<std::string>& menusShown() const { return _menusShown; }
+
   bool IsMenuTransitioning() const { return _isMenuTransitioning; }
   MarketMenu* CurrentMenu() const { return _currentMenu; }
   bool HasMenuVisible() const;
@@ -187,6 +195,9 @@ class UISystem : public engine::Component {
  private:
   engine::SequenceHandle NewSequence();
   void PlaySound(const char* name);
+  void NoteShown(const std::string& name) { _menusShown.push_back(name); }
+  // The local video, when it shows, as its close (or skip) button.
+  bool CloseVideo();
   void Transition(MarketMenu& menu);
   void FinishHide(MarketMenu& menu);
   void StopHide();
@@ -221,6 +232,9 @@ class UISystem : public engine::Component {
   MultiplyEarningsMenu* _multiplyEarningsMenu = nullptr;
   services::AdsControl* _ads = nullptr;
   engine::ui::UiObject* _saveProblem = nullptr;
+  engine::ui::UiObject* _localVideo = nullptr;
+  bool _localVideoWasShown = false;
+  std::vector<std::string> _menusShown;
   float _tipTimeLeft = 0;
   std::set<std::string> _missingMenusLogged;
   engine::ui::UiObject* _menusContainer = nullptr;
