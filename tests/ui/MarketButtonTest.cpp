@@ -113,6 +113,48 @@ TEST_F(MarketButtonTest, AtSixtyFramesASecondTheFirstThreeClicksFallOnTheirFrame
   EXPECT_NEAR(clickTimes[2], 0.7, 1e-9);
 }
 
+// A mouse click can press and release before any frame of the button runs:
+// such a tap levels once, as does a tap soon after the last click; a tap
+// that slid off, or whose click a scroll withdrew, makes none.
+TEST_F(MarketButtonTest, EveryQuickTapOnARepeatingButtonClicksOnce) {
+  enum class Lift { Inside, Outside, Withdrawn };
+  const struct {
+    const char* name;
+    int framesHeld;
+    Lift lift;
+    size_t clicks;
+  } kCases[] = {
+      {"down and up in one frame", 0, Lift::Inside, 1},
+      {"held for one frame", 1, Lift::Inside, 1},
+      {"slid off before the lift", 0, Lift::Outside, 0},
+      {"taken over by a scroll", 0, Lift::Withdrawn, 0},
+  };
+  for (const auto& c : kCases) {
+    clickTimes.clear();
+    upgrade->TimeLastClick = ui::MarketButton::kNeverClicked;
+    Press(*upgrade);
+    Run(c.framesHeld / 60.0, 1.0 / 60);
+    if (c.lift == Lift::Outside) upgrade->OnPointerExit(event);
+    event.eligibleForClick = c.lift != Lift::Withdrawn;
+    Release(*upgrade);
+    Run(0.3, 1.0 / 60);
+    EXPECT_EQ(clickTimes.size(), c.clicks) << c.name;
+    EXPECT_FALSE(upgrade->IsPressedDown) << c.name;
+    EXPECT_FLOAT_EQ(canvas.Find("Upgrade")->rect.localScale.x, 1.0f) << c.name << ": the button springs back";
+    upgrade->OnPointerExit(event);
+  }
+
+  // Quick taps 0.1 s apart, closer than the hold's own first interval: each counts.
+  clickTimes.clear();
+  for (int tap = 0; tap < 3; ++tap) {
+    Press(*upgrade);
+    event.eligibleForClick = true;
+    Release(*upgrade);
+    Run(0.1, 1.0 / 60);
+  }
+  EXPECT_EQ(clickTimes.size(), 3u);
+}
+
 TEST_F(MarketButtonTest, AHoldWithThePointerOutsideWaitsAndAHoldThePlayerCannotPayForEndsAtOnce) {
   Press(*upgrade);
   Run(0.1, 1.0 / 60);
