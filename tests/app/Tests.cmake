@@ -17,6 +17,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/WindowedRunTest.cpp
   app/SettingsAndPremiumWindowTest.cpp
   app/TouchPlayTest.cpp
+  app/QuickTapWindowTest.cpp
   app/VipCarWindowTest.cpp
   app/TutorialWindowTest.cpp
   app/SplashRunTest.cpp

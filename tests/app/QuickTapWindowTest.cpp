@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "RunProcess.h"
+#include "WindowedGame.h"
+
+// The window played the way a real mouse and a quick finger play it: a
+// `click` is a press and release in one frame through SDL's mouse events,
+// a `tap-ui NAME 0` a finger down and up in one frame. Taps that work when
+// held for a few frames must work as quickly too.
+namespace {
+
+using nlohmann::json;
+using testing_support::HaveXvfb;
+
+class QuickTapWindowTest : public testing_support::WindowedGame {
+ protected:
+  static constexpr const char* kUpgradeShop = "SellingPointMenu/Blocks/Upgrade/UpgradeProductButton";
+  static constexpr const char* kUpgradeLane = "CheckoutsMenu/Rows/Lanes/CheckoutUpgradeSlot1/UpgradeCheckout1Button";
+
+  // The listed tap point of the first target of `type`, as "X Y".
+  static std::string TapPointOf(const json& summary, const std::string& type) {
+    for (const auto& target : summary["tap_targets"]) {
+      if (target["type"] == type) {
+        return std::to_string(target["screen"][0].get<int>()) + " " + std::to_string(target["screen"][1].get<int>());
+      }
+    }
+    ADD_FAILURE() << "no " << type << " to tap in " << summary["tap_targets"].dump();
+    return "0 0";
+  }
+
+  // The centre of the visible interface object whose path ends in `path`, as "X Y".
+  static std::string CentreOf(const json& summary, const std::string& path) {
+    for (const auto& object : summary["ui"]["objects"]) {
+      const std::string at = object["path"];
+      if (at.size() < path.size() || at.compare(at.size() - path.size(), path.size(), path) != 0) continue;
+      const auto& r = object["screen"];
+      return std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+             std::to_string(r[1].get<int>() + r[3].get<int>() / 2);
+    }
+    ADD_FAILURE() << "no " << path << " on the screen";
+    return "0 0";
+  }
+
+  json Play(const std::string& script, const std::string& options = "") {
+    return Summary("--dt 0.05 " + options + " --input-script " + Script(script));
+  }
+
+  // The market left running for `seconds` on the same save, headless.
+  void LeaveRunning(int seconds) {
+    const auto result = testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " +
+                                                    std::to_string(seconds) + " --data-dir " +
+                                                    (folder / "data").string());
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+  }
+
+  json Saved() {
+    const auto result = testing_support::RunProcess(
+        std::string(SHOPFRONT_BINARY) + " --headless --seconds 0.05 --data-dir " + (folder / "data").string());
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    return json::parse(testing_support::LastLine(result.output));
+  }
+};
+
+TEST_F(QuickTapWindowTest, QuickClicksOnAShopsUpgradeLevelItOnceEach) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const std::string fruit = TapPointOf(Summary("--frames 30"), "ZONE");
+
+  // Quick fingers on the button by name: two levels.
+  const std::string upgrade = kUpgradeShop;
+  const json fingers = Play("0.5 click " + fruit + "\n1.5 tap-ui " + upgrade + " 0\n2.0 tap-ui " + upgrade + " 0\n");
+  EXPECT_TRUE(fingers["ui"]["missed_targets"].empty()) << fingers["ui"]["missed_targets"].dump();
+  EXPECT_EQ(fingers["ui"]["menu"], "SellingPointMenu") << "the click on the shop opened its menu";
+  EXPECT_EQ(fingers["zones"]["FRUIT"]["level"], 3) << fingers["zones"]["FRUIT"].dump();
+
+  // Three mouse clicks where the button is, on a new game: three levels.
+  const std::string button = CentreOf(fingers, upgrade);
+  FreshDataFolder();
+  const json mouse = Play("0.5 click " + fruit + "\n1.5 click " + button + "\n2.0 click " + button + "\n2.5 click " +
+                          button + "\n");
+  EXPECT_EQ(mouse["zones"]["FRUIT"]["level"], 4) << mouse["zones"]["FRUIT"].dump();
+  EXPECT_EQ(Saved()["zones"]["FRUIT"]["level"], 4);
+}
+
+// The VIP offer closed by its "No, thanks", quickly or held, by finger or
+// by the back key, and the video closed by its ×: the touch that closes
+// one never selects what lies beneath it.
+TEST_F(QuickTapWindowTest, ATouchThatClosesAPopUpNeverReachesTheWorldBeneath) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const std::string tutorialDone = R"({"TutComplete":99})";
+  const std::string vipSoon = "--vip-delay 2 ";
+  FreshDataFolder(tutorialDone);
+  const std::string vip = TapPointOf(Summary("--dt 0.05 " + vipSoon + "--frames 300"), "VIP");
+
+  const struct {
+    const char* name;
+    std::string closing;  // script lines after the VIP car's offer opens
+    std::vector<std::string> shown;
+  } kCases[] = {
+      {"a quick \"No, thanks\"", "16.5 tap-ui WatchVipVideoPopup/Close 0\n", {"WatchVipVideoPopup"}},
+      {"a held \"No, thanks\"", "16.5 tap-ui WatchVipVideoPopup/Close\n", {"WatchVipVideoPopup"}},
+      {"the back key", "16.5 key escape\n", {"WatchVipVideoPopup"}},
+      {"the video's x",
+       "16.5 tap-ui WatchVipVideoPopup/Watch 0\n24.0 tap-ui LocalVideo/Close 0\n",
+       {"WatchVipVideoPopup", "LocalVideo"}},
+  };
+  for (const auto& c : kCases) {
+    FreshDataFolder(tutorialDone);
+    const json played = Play("15.5 tap " + vip + "\n" + c.closing, vipSoon + "--frames 1000");
+    EXPECT_TRUE(played["ui"]["missed_targets"].empty()) << c.name << ": " << played["ui"]["missed_targets"].dump();
+    EXPECT_EQ(played["menus_shown"], json(c.shown)) << c.name;
+    EXPECT_TRUE(played["ui"]["menu"].is_null()) << c.name;
+    EXPECT_TRUE(played["selected"].is_null()) << c.name << ": " << played["selected"].dump();
+    EXPECT_EQ(played["frames"], 1000) << c.name << ": closing the offer does not quit";
+    EXPECT_EQ(played["vip"]["cars_left"], 1) << c.name << ": the car drives away";
+  }
+}
+
+TEST_F(QuickTapWindowTest, HoldingACheckoutLanesUpgradeRepeatsAndAQuickTapLevelsOnce) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  FreshDataFolder(R"({"TutComplete":99})");
+  LeaveRunning(2400);
+  const json before = Summary("--frames 30");
+  ASSERT_GT(before["money"].get<double>(), 3000.0) << "enough for five levels of the lane";
+  const std::string lane = kUpgradeLane;
+  // A one-second hold clicks at 0, 0.5, 0.7 and 0.9 s: four levels; then
+  // one quick tap, one more.
+  const json played =
+      Play("0.5 click " + TapPointOf(before, "CHECKOUT") + "\n1.5 hold-ui " + lane + " 1\n3.5 tap-ui " + lane + " 0\n");
+  EXPECT_TRUE(played["ui"]["missed_targets"].empty()) << played["ui"]["missed_targets"].dump();
+  EXPECT_EQ(played["zones"]["CHECKOUT1"]["level"], 6) << played["zones"]["CHECKOUT1"].dump();
+}
+
+TEST_F(QuickTapWindowTest, TheBackKeyClosesTheMenuFirstThenSavesAndQuits) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const std::string fruit = TapPointOf(Summary("--frames 30"), "ZONE");
+  const json played = Summary("--dt 0.05 --frames 400 --input-script " +
+                              Script("0.5 click " + fruit + "\n2.0 key escape\n4.0 key escape\n"));
+  EXPECT_EQ(played["menus_shown"], json({"SellingPointMenu"}));
+  EXPECT_TRUE(played["ui"]["menu"].is_null()) << "the first press closed the menu";
+  // The second press, on the open market, ended the run at 4 s.
+  EXPECT_GE(played["frames"].get<int>(), 80);
+  EXPECT_LT(played["frames"].get<int>(), 100);
+  EXPECT_EQ(Saved()["money"], played["money"]) << "the quitting press saved";
+}
+
+}  // namespace
