@@ -157,11 +157,14 @@ LOT_TOP = 7.0  # north edge of the asphalt, world z -7
 LANE_PITCH = 7.6
 FIRST_AISLE_X = -3.8
 SLOT_OFFSET = 2.5  # aisle centre to parked car centre
-SLOT_DEPTH = 1.6
+# Row to row. The camera sees a parked car's roof lean up the screen, so a
+# row holds the car's width plus its height's lean and a strip of asphalt
+# (the templates test checks every car against it).
+SLOT_DEPTH = 2.15
 WEST_DRIVE_X = -9.2
-NORTH_AISLE_Z = LOT_TOP - 1.2
-FIRST_ROW_Z = LOT_TOP - 3.2
-SOUTH_AISLE_Z = LOT_TOP - 10.0
+NORTH_AISLE_Z = LOT_TOP - 1.1
+FIRST_ROW_Z = LOT_TOP - 2.5
+SOUTH_AISLE_Z = LOT_TOP - 10.4
 LOT_BOTTOM = LOT_TOP - 11.2
 ROAD_LOCAL_Z = ROAD_Z - PARKING_POSITION[2]
 SPAWN_X = -34.0
@@ -654,15 +657,15 @@ def wheel_looks(half_width, half_length, radius=0.22):
 def car_body(kind, color):
     glass = "#b3e5fc"
     if kind == "sedan":
-        return [box((1.1, 0.45, 2.2), (0, 0.45, 0), color), box((0.95, 0.38, 1.1), (0, 0.86, -0.1), glass),
-                box((0.96, 0.06, 1.0), (0, 1.07, -0.1), color)]
+        return [box((1.0, 0.42, 2.2), (0, 0.43, 0), color), box((0.84, 0.34, 1.1), (0, 0.81, -0.1), glass),
+                box((0.86, 0.06, 1.0), (0, 1.0, -0.1), color)]
     if kind == "hatch":
-        return [box((1.1, 0.5, 2.0), (0, 0.47, 0), color), box((0.95, 0.42, 1.2), (0, 0.92, -0.3), glass),
-                box((0.96, 0.06, 1.1), (0, 1.15, -0.3), color)]
+        return [box((1.0, 0.46, 2.0), (0, 0.45, 0), color), box((0.84, 0.36, 1.2), (0, 0.86, -0.3), glass),
+                box((0.86, 0.06, 1.1), (0, 1.06, -0.3), color)]
     if kind == "van":
-        return [box((1.15, 0.95, 2.3), (0, 0.7, -0.05), color), box((1.0, 0.35, 0.3), (0, 0.95, 1.0), glass)]
-    return [box((1.1, 0.45, 2.3), (0, 0.45, 0), color), box((0.95, 0.4, 0.8), (0, 0.88, 0.35), glass),
-            box((1.1, 0.2, 1.0), (0, 0.78, -0.6), "#5d4037")]
+        return [box((1.04, 0.82, 2.3), (0, 0.63, -0.05), color), box((0.9, 0.32, 0.3), (0, 0.86, 1.0), glass)]
+    return [box((1.0, 0.42, 2.3), (0, 0.43, 0), color), box((0.84, 0.36, 0.8), (0, 0.82, 0.35), glass),
+            box((1.0, 0.2, 1.0), (0, 0.74, -0.6), "#5d4037")]
 
 
 def car_template():
@@ -674,7 +677,7 @@ def car_template():
              "peopleTemplate": "supermarket/customer"}
     return node("car", props=props, children=[
         node("body", looks=car_body(*variants[0])),
-        node("wheels", looks=wheel_looks(0.52, 0.72)),
+        node("wheels", looks=wheel_looks(0.47, 0.72)),
         node("bodyCarList", children=bodies),
     ])
 
