@@ -35,11 +35,11 @@ Conventions the game code relies on
     shops "EmployeesGifted", "offetQueuePos"; lanes "offsetQueuePos";
     agents "speed"; the money feedback "_offset".
   Particle effects are empty objects with props "role": "ParticleEffect"
-    and "effect": a name ("booster", "pay", "angry", "glow").
+    and "effect": a name ("booster", "pay", "angry", "glow", "sparkle").
   Child names (direct children of the template root unless told):
     shop:     employee_1 .. employee_5 (stands; the figure is the first
               child), Customer_1 .. Customer_5 (queue heads), manager_pos,
-              FX_BoosterCashier, indexLabel.
+              FX_BoosterCashier, indexLabel (the level badge), FX_LevelUp.
     checkout: cashier (stand, figure first child), startQueue,
               FX_BoosterCashier.
     building: one anchor per shop it holds, named by zone id ("FRUIT", ...),
@@ -160,11 +160,13 @@ SLOT_OFFSET = 2.5  # aisle centre to parked car centre
 # Row to row. The camera sees a parked car's roof lean up the screen, so a
 # row holds the car's width plus its height's lean and a strip of asphalt
 # (the templates test checks every car against it).
-SLOT_DEPTH = 2.15
+SLOT_DEPTH = 2.1
 WEST_DRIVE_X = -9.2
-NORTH_AISLE_Z = LOT_TOP - 1.1
-FIRST_ROW_Z = LOT_TOP - 2.5
-SOUTH_AISLE_Z = LOT_TOP - 10.4
+NORTH_AISLE_Z = LOT_TOP - 1.2
+# The VIP car waits north of the aisle, clear of the first row's roofs.
+VIP_SPOT_Z = LOT_TOP - 0.75
+FIRST_ROW_Z = LOT_TOP - 2.95
+SOUTH_AISLE_Z = LOT_TOP - 10.45
 LOT_BOTTOM = LOT_TOP - 11.2
 ROAD_LOCAL_Z = ROAD_Z - PARKING_POSITION[2]
 SPAWN_X = -34.0
@@ -381,9 +383,11 @@ def shop_template(shop, product):
     if product >= 6:
         sign_looks.append(look("sphere", (0.45, 0.45, 0.45), (0, sign_y + 0.6, 2.3), "#ffd700"))
     children.append(node("sign", looks=sign_looks))
+    # The shop's level; the game writes it, and room is made for three digits.
     children.append(node("indexLabel", (2.75, sign_y, 2.2),
-                         looks=[look("sphere", (0.42, 0.42, 0.1), (0, 0, 0.02), "#ffd700"),
-                                text_look(str(product), 0.3, (0, 0, -0.04), "#5d4037")]))
+                         looks=[look("sphere", (0.66, 0.44, 0.1), (0, 0, 0.02), "#ffd700"),
+                                text_look("1", 0.3, (0, 0, -0.04), "#5d4037")]))
+    children.append(effect("FX_LevelUp", 0, sign_y + 0.3, 2.0, "sparkle"))
 
     for i, x in enumerate(STAND_X):
         children.append(node("employee_%d" % (i + 1), (x, 0, STAND_Z), include="supermarket/parts/employee",
@@ -596,7 +600,7 @@ def parking_template(level):
     lane_slots = PARKING_LANE_SLOTS[level - 1]
     capacity = sum(lane_slots)
     west, east, east_drive = parking_extent(level)
-    vip_spot = (aisle_x(len(lane_slots) - 1) + 2.0, NORTH_AISLE_Z)
+    vip_spot = (aisle_x(len(lane_slots) - 1) + 2.0, VIP_SPOT_Z)
     vip_point = (vip_spot[0] + 3.6, vip_spot[1] + 2.2)
     lot_mid = ((west + east) / 2, (LOT_TOP + LOT_BOTTOM) / 2)
     walk_west, walk_east = west - 1.6, east + 1.6

@@ -10,6 +10,7 @@
 #include "economy/MarketHost.h"
 #include "economy/MarketWorld.h"
 #include "economy/ParkingLot.h"
+#include "economy/ShopLevelLook.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -296,6 +297,9 @@ bool MarketView::LevelUpGenerator(const std::string& zone, bool updateVisuals) {
     money -= price;
     shop->level += 1;
     shop->BuildOrLevelUp(updateVisuals);
+    // The world answers the purchase at once: the badge, a pop, sparkles.
+    ShopLevelLook::ShowLevel(shop->gameObject(), shop->level);
+    ShopLevelLook::Celebrate(engine(), shop->gameObject());
   }
   Save();
   return true;

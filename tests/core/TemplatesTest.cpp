@@ -627,9 +627,11 @@ TEST_F(ParkingTest, EachLevelHoldsMoreCarsAndKeepsEveryLaneAndSlotOfTheLevelBefo
 // point at height y shifted north by y / tan(pitch), so a row must hold the
 // car's width plus the lean of its roof, or the next row's car covers it.
 struct ParkedCarLook {
-  float length = 0;     // along x, bumper to bumper
-  float width = 0;      // along z, on the ground
-  float seenDepth = 0;  // along z, the ground the camera sees it cover
+  float length = 0;  // along x, bumper to bumper
+  float width = 0;   // along z, on the ground
+  // Along z from the car's centre: the ground the camera sees it cover.
+  float seenSouth = 0, seenNorth = 0;
+  float SeenDepth() const { return seenNorth - seenSouth; }
 };
 
 ParkedCarLook LookOfParkedCar(const std::vector<const TemplateNode*>& parts, float leanPerHeight) {
@@ -648,7 +650,7 @@ ParkedCarLook LookOfParkedCar(const std::vector<const TemplateNode*>& parts, flo
       }
     }
   }
-  return {along.y - along.x, across.y - across.x, seen.y - seen.x};
+  return {along.y - along.x, across.y - across.x, seen.x, seen.y};
 }
 
 TEST_F(ParkingTest, EverySlotHoldsEveryCarWithAStripOfAsphaltToItsNeighbours) {
@@ -668,10 +670,18 @@ TEST_F(ParkingTest, EverySlotHoldsEveryCarWithAStripOfAsphaltToItsNeighbours) {
   for (const auto& body : bodies->children)
     cars.emplace_back(body.name, LookOfParkedCar({&body, wheels}, leanPerHeight));
 
+  const TemplateNode& vipCar = Load("supermarket/car_vip");
+  const ParkedCarLook vip = LookOfParkedCar({Child(vipCar, "body"), Child(vipCar, "wheels")}, leanPerHeight);
+
   for (int level = 1; level <= content.ParkingLevels(); ++level) {
     const std::string path = content.ParkingPath(level);
     SCOPED_TRACE(path);
-    for (const TemplateNode* lane : ChildrenWithRole(Load(path), "ParkingLane")) {
+    const TemplateNode& parking = Load(path);
+    // The VIP car waits across the aisle from the first row, facing along x.
+    const TemplateNode* vipPoint = Child(parking, "VipPoint");
+    ASSERT_NE(vipPoint, nullptr);
+    const glm::vec3 vipStop = vipPoint->position - glm::vec3(3.6f, 0.0f, 2.2f);
+    for (const TemplateNode* lane : ChildrenWithRole(parking, "ParkingLane")) {
       // Each side of the lane's aisle is a column of slots, north to south.
       std::map<float, std::vector<const TemplateNode*>> columns;
       for (const TemplateNode* slot : ChildrenWithRole(*lane, "ParkingSlot")) {
@@ -680,7 +690,13 @@ TEST_F(ParkingTest, EverySlotHoldsEveryCarWithAStripOfAsphaltToItsNeighbours) {
           return look.shape == engine::Look::Shape::Plane;
         });
         ASSERT_NE(bay, slot->looks.end()) << lane->name << "/" << slot->name << " paints no bay";
+        const glm::vec3 parked = lane->position + slot->position;
+        const bool besideTheVipCar = std::abs(parked.x - vipStop.x) < (cars.front().second.length + vip.length) / 2;
         for (const auto& [name, look] : cars) {
+          if (besideTheVipCar) {
+            EXPECT_LE(parked.z + look.seenNorth + kGap, vipStop.z + vip.seenSouth)
+                << "a " << name << " in " << lane->name << "/" << slot->name << " covers the waiting VIP car";
+          }
           EXPECT_GE(bay->size.x, look.length + kGap) << lane->name << "/" << slot->name << " is shorter than " << name;
           EXPECT_GE(bay->size.z, look.width + kGap) << lane->name << "/" << slot->name << " is narrower than " << name;
         }
@@ -691,8 +707,9 @@ TEST_F(ParkingTest, EverySlotHoldsEveryCarWithAStripOfAsphaltToItsNeighbours) {
         for (size_t k = 1; k < column.size(); ++k) {
           const float pitch = column[k - 1]->position.z - column[k]->position.z;
           for (const auto& [name, look] : cars) {
-            EXPECT_GE(pitch, look.seenDepth + kGap) << "a " << name << " parked in " << lane->name << "/"
-                                                    << column[k]->name << " covers the one in " << column[k - 1]->name;
+            EXPECT_GE(pitch, look.SeenDepth() + kGap)
+                << "a " << name << " parked in " << lane->name << "/" << column[k]->name << " covers the one in "
+                << column[k - 1]->name;
           }
         }
       }

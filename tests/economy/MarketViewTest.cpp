@@ -13,6 +13,8 @@
 #include "economy/CheckoutModel.h"
 #include "economy/EmployeeController.h"
 #include "economy/GeneratorModel.h"
+#include "economy/ShopLevelLook.h"
+#include "engine/ParticleEffect.h"
 
 namespace economy_test {
 namespace {
@@ -501,6 +503,59 @@ TEST_F(ShippedMarketTest, AParkingUpgradeKeepsParkedCarsAndRemovesTheCarsOnTheWa
   const long long served = market.statistics().customersServed;
   RunSeconds(40);
   EXPECT_GT(market.statistics().customersServed, served);
+}
+
+}  // namespace
+}  // namespace economy_test
+
+namespace economy_test {
+namespace {
+
+float ScaleOf(const engine::SceneObject& shop, const char* part) {
+  const engine::Transform* found = shop.transform.Find(part);
+  return found ? found->localScale().x : 0.0f;
+}
+
+TEST_F(ShippedMarketTest, AShopsBadgeReadsItsLevelAndALevelUpPopsAndSparklesAtOnce) {
+  economy::MarketView& market = *root->marketSystem->View();
+  economy::GeneratorModel& fruit = *market.GetGeneratorModel("FRUIT");
+  engine::SceneObject& shop = fruit.gameObject();
+  EXPECT_EQ(economy::ShopLevelLook::BadgeText(shop), "1");
+  const auto* sparkles = shop.transform.Find(economy::ShopLevelLook::kSparkles);
+  ASSERT_NE(sparkles, nullptr);
+  const auto* effect = sparkles->gameObject().GetComponent<engine::ParticleEffect>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->effect, "sparkle");
+
+  market.money = 1e9;
+  for (int level = 2; level <= 10; ++level) {
+    ASSERT_TRUE(market.LevelUpGenerator("FRUIT", false));
+    EXPECT_EQ(economy::ShopLevelLook::BadgeText(shop), std::to_string(level)) << "without waiting for a restart";
+  }
+  EXPECT_EQ(effect->playCount, 9);
+  EXPECT_TRUE(effect->playing);
+
+  // The pop grows the sign, swings back and leaves it as it was.
+  float largest = 0.0f, smallest = 2.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    platform->Tick(1.0f / 60.0f);
+    largest = std::max(largest, ScaleOf(shop, "sign"));
+    smallest = std::min(smallest, ScaleOf(shop, "sign"));
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_LT(smallest, 1.0f);
+  EXPECT_FLOAT_EQ(ScaleOf(shop, "sign"), 1.0f);
+  EXPECT_FLOAT_EQ(ScaleOf(shop, economy::ShopLevelLook::kBadge), 1.0f);
+  // Where customers queue and employees stand does not move with it.
+  EXPECT_EQ(shop.transform.localScale(), glm::vec3(1.0f));
+
+  // The next start shows the saved level too.
+  platform.reset();
+  platform = std::make_unique<engine::Engine>(
+      engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = folder.string(), .clock = &clock});
+  root = &game::GameScene::Load(*platform);
+  EXPECT_EQ(economy::ShopLevelLook::BadgeText(root->marketSystem->View()->GetGeneratorModel("FRUIT")->gameObject()),
+            "10");
 }
 
 }  // namespace
