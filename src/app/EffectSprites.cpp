@@ -82,11 +82,15 @@ void Halo(double age, const glm::vec3& origin, DrawList::Batches& transparent) {
   const float t = static_cast<float>(age);
   const glm::vec3 ground(origin.x, 0.04f, origin.z);
   const float breath = 0.5f + 0.5f * std::sin(t * 4.0f);
-  Ring(transparent, ground, 1.95f + 0.08f * breath, 0.16f, {1.0f, 0.88f, 0.3f, 0.85f + 0.15f * breath});
-  Ring(transparent, ground + glm::vec3(0, 0.005f, 0), 1.95f + 0.08f * breath, 0.06f, {1.0f, 1.0f, 0.85f, 1.0f});
+  const float radius = 1.9f + 0.08f * breath;
+  // A white-hot core fading out through gold: light, not paint.
+  Ring(transparent, ground, radius + 0.2f, 0.2f, {1.0f, 0.85f, 0.25f, 0.22f + 0.12f * breath});
+  Ring(transparent, ground, radius - 0.18f, 0.16f, {1.0f, 0.9f, 0.4f, 0.3f + 0.12f * breath});
+  Ring(transparent, ground, radius, 0.2f, {1.0f, 0.86f, 0.28f, 0.85f + 0.15f * breath});
+  Ring(transparent, ground + glm::vec3(0, 0.005f, 0), radius, 0.07f, {1.0f, 1.0f, 0.88f, 1.0f});
   constexpr float kRipple = 1.4f;
   const float ripple = std::fmod(t, kRipple) / kRipple;
-  Ring(transparent, ground, 2.1f + 0.9f * ripple, 0.1f, {1.0f, 0.92f, 0.45f, 0.7f * (1.0f - ripple)});
+  Ring(transparent, ground, radius + 0.3f + 0.9f * ripple, 0.1f, {1.0f, 0.92f, 0.45f, 0.7f * (1.0f - ripple)});
   constexpr int kSparkles = 4;
   for (int i = 0; i < kSparkles; ++i) {
     const float phase = std::fmod(t * 0.8f + static_cast<float>(i) / kSparkles, 1.0f);
