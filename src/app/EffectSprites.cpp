@@ -105,17 +105,19 @@ void Halo(double age, const glm::vec3& origin, DrawList::Batches& transparent) {
 // A shop's level-up: gold and white diamonds burst out of its sign, arc
 // up and fall back, shrinking as they fade.
 void Burst(double age, const glm::vec3& origin, DrawList::Batches& transparent) {
-  constexpr int kPieces = 14;
+  constexpr int kPieces = 16;
   const float t = static_cast<float>(age);
-  const float fade = Fade(age, EffectSprites::kOneShotSeconds);
+  // Bright for most of the flight, then gone quickly.
+  const float fade = std::sqrt(Fade(age, EffectSprites::kOneShotSeconds));
   for (int i = 0; i < kPieces; ++i) {
     const float angle = glm::two_pi<float>() * static_cast<float>(i) / kPieces;
-    const float speed = i % 2 == 0 ? 2.6f : 1.8f;
-    const glm::vec3 at = origin + glm::vec3(std::cos(angle) * speed * t, (2.4f + 0.3f * (i % 3)) * t - 2.5f * t * t,
-                                            std::sin(angle) * 0.5f * speed * t - 0.3f * t);
-    const float size = 0.2f * (0.4f + 0.6f * fade);
-    const glm::vec4 color = i % 2 == 0 ? glm::vec4(1.0f, 0.84f, 0.2f, fade) : glm::vec4(1.0f, 1.0f, 0.9f, fade);
-    PutTurned(transparent, Shape::Box, at, {size, size, 0.05f}, color, 0, 45.0f + 200.0f * t);
+    const float speed = i % 2 == 0 ? 3.2f : 2.2f;
+    const float rise = 3.0f + 0.4f * static_cast<float>(i % 3);
+    const glm::vec3 at = origin + glm::vec3(std::cos(angle) * speed * t, rise * t - 3.0f * t * t,
+                                            std::sin(angle) * 0.5f * speed * t - 0.4f * t);
+    const float size = 0.34f * (0.6f + 0.4f * fade);
+    const glm::vec4 color = i % 2 == 0 ? glm::vec4(1.0f, 0.82f, 0.15f, fade) : glm::vec4(1.0f, 1.0f, 0.92f, fade);
+    PutTurned(transparent, Shape::Box, at, {size, size, 0.06f}, color, 0, 45.0f + 200.0f * t);
   }
 }
 
