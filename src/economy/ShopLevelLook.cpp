@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ParticleEffect.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TemplateNode.h"
 #include "engine/TweenManager.h"
 
 namespace economy {
@@ -40,6 +44,34 @@ std::string ShopLevelLook::BadgeText(const engine::SceneObject& shop) {
     if (look.shape == engine::Look::Shape::Text) return look.text;
   }
   return {};
+}
+
+bool ShopLevelLook::DressAs(engine::Engine& engine, engine::SceneObject& shop, const std::string& path) {
+  const engine::TemplateNode* dressed = engine.resources().LoadTemplate(path);
+  if (!dressed) {
+    engine::Log::Warning("Shop \"" + shop.name + "\" keeps its look: its product's template \"" + path +
+                         "\" is missing (" + engine.resources().lastError() + ")");
+    return false;
+  }
+  for (const engine::TemplateNode& part : dressed->children) {
+    engine::Transform* live = shop.transform.Find(part.name);
+    if (!live) {
+      engine.scene().Instantiate(part, &shop.transform);
+      continue;
+    }
+    live->SetLocalPosition(part.position);
+    // Stands, queue heads and effects carry components or figures of their
+    // own: only plain fittings change their looks.
+    const bool fitting = part.include.empty() && part.children.empty() && !part.props.contains("role") &&
+                         !part.props.contains("components");
+    if (!fitting) continue;
+    live->gameObject().looks = part.looks;
+    live->gameObject().collider = part.collider;
+    live->gameObject().props = part.props;
+  }
+  shop.templatePath = path;
+  shop.props["product"] = dressed->props.value("product", shop.props.value("product", 0));
+  return true;
 }
 
 float ShopLevelLook::PopScale(float t) {

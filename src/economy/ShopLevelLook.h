@@ -10,8 +10,9 @@ class SceneObject;
 namespace economy {
 
 // How a shop shows its level in the world: the badge on its sign reads the
-// level, and a level-up answers at once with a short scale punch of the
-// shop's sign and fittings and a burst of sparkles over it.
+// level, its fittings are those of its product's template, and a level-up
+// answers at once with a short scale punch of the shop's sign and fittings
+// and a burst of sparkles over it.
 class ShopLevelLook {
  public:
   static constexpr const char* kBadge = "indexLabel";
@@ -24,6 +25,11 @@ class ShopLevelLook {
   static void ShowLevel(engine::SceneObject& shop, int level);
   // What the badge of `shop` reads; empty without a badge.
   static std::string BadgeText(const engine::SceneObject& shop);
+  // Gives the standing shop the fittings of the template `path` (its new
+  // product): the shop keeps its object, model, staff and queues, which
+  // menus and customers hold on to. Parts the shop lacks are added; false
+  // when the template is missing.
+  static bool DressAs(engine::Engine& engine, engine::SceneObject& shop, const std::string& path);
   // The pop and the sparkles; a new level-up during a pop starts it again.
   static void Celebrate(engine::Engine& engine, engine::SceneObject& shop);
   // The punch's scale `t` of the way through: it grows, swings back under

@@ -15,6 +15,9 @@
 #include "economy/GeneratorModel.h"
 #include "economy/ShopLevelLook.h"
 #include "engine/ParticleEffect.h"
+#include "engine/PathFinder.h"
+#include "engine/Resources.h"
+#include "engine/TemplateNode.h"
 
 namespace economy_test {
 namespace {
@@ -511,12 +514,35 @@ TEST_F(ShippedMarketTest, AParkingUpgradeKeepsParkedCarsAndRemovesTheCarsOnTheWa
 namespace economy_test {
 namespace {
 
+// Whether the standing shop wears the fittings of the template at `path`
+// (the badge's text aside, which the game writes).
+testing::AssertionResult Wears(engine::Engine& platform, const engine::SceneObject& shop, const std::string& path) {
+  const engine::TemplateNode* dressed = platform.resources().LoadTemplate(path);
+  if (!dressed) return testing::AssertionFailure() << "no template " << path;
+  for (const engine::TemplateNode& part : dressed->children) {
+    const engine::Transform* live = shop.transform.Find(part.name);
+    if (!live) return testing::AssertionFailure() << "no " << part.name;
+    if (live->localPosition() != part.position) return testing::AssertionFailure() << part.name << " stands elsewhere";
+    if (!part.include.empty() || part.props.contains("role")) continue;
+    const auto& looks = live->gameObject().looks;
+    if (looks.size() != part.looks.size()) return testing::AssertionFailure() << part.name << " has other looks";
+    for (size_t i = 0; i < looks.size(); ++i) {
+      const engine::Look &a = looks[i], &b = part.looks[i];
+      if (a.shape != b.shape || a.size != b.size || a.offset != b.offset || a.color != b.color ||
+          (a.text != b.text && part.name != economy::ShopLevelLook::kBadge)) {
+        return testing::AssertionFailure() << part.name << " look " << i << " differs";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 float ScaleOf(const engine::SceneObject& shop, const char* part) {
   const engine::Transform* found = shop.transform.Find(part);
   return found ? found->localScale().x : 0.0f;
 }
 
-TEST_F(ShippedMarketTest, AShopsBadgeReadsItsLevelAndALevelUpPopsAndSparklesAtOnce) {
+TEST_F(ShippedMarketTest, ALevelUpShowsAtOnceOnTheShopsBadgeLookPopAndSparkles) {
   economy::MarketView& market = *root->marketSystem->View();
   economy::GeneratorModel& fruit = *market.GetGeneratorModel("FRUIT");
   engine::SceneObject& shop = fruit.gameObject();
@@ -534,6 +560,10 @@ TEST_F(ShippedMarketTest, AShopsBadgeReadsItsLevelAndALevelUpPopsAndSparklesAtOn
   }
   EXPECT_EQ(effect->playCount, 9);
   EXPECT_TRUE(effect->playing);
+  // Level 10 brings the second product, and the shop shows it at once, on
+  // the same object and model the menus and customers hold.
+  EXPECT_TRUE(Wears(*platform, shop, "supermarket/fruit_2"));
+  EXPECT_EQ(market.GetGeneratorModel("FRUIT"), &fruit);
 
   // The pop grows the sign, swings back and leaves it as it was.
   float largest = 0.0f, smallest = 2.0f;
@@ -549,13 +579,21 @@ TEST_F(ShippedMarketTest, AShopsBadgeReadsItsLevelAndALevelUpPopsAndSparklesAtOn
   // Where customers queue and employees stand does not move with it.
   EXPECT_EQ(shop.transform.localScale(), glm::vec3(1.0f));
 
-  // The next start shows the saved level too.
+  // The third product adds side shelves, which customers walk round.
+  while (fruit.level < 25) ASSERT_TRUE(market.LevelUpGenerator("FRUIT", false));
+  EXPECT_TRUE(Wears(*platform, shop, "supermarket/fruit_3"));
+  const engine::Transform* shelf = shop.transform.Find("side_shelf_left");
+  ASSERT_NE(shelf, nullptr);
+  EXPECT_FALSE(platform->pathfinding().grid().IsWalkable(platform->pathfinding().grid().CellAt(shelf->position())));
+
+  // The next start shows the same shop and the saved level.
   platform.reset();
   platform = std::make_unique<engine::Engine>(
       engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = folder.string(), .clock = &clock});
   root = &game::GameScene::Load(*platform);
-  EXPECT_EQ(economy::ShopLevelLook::BadgeText(root->marketSystem->View()->GetGeneratorModel("FRUIT")->gameObject()),
-            "10");
+  const engine::SceneObject& again = root->marketSystem->View()->GetGeneratorModel("FRUIT")->gameObject();
+  EXPECT_EQ(economy::ShopLevelLook::BadgeText(again), "25");
+  EXPECT_TRUE(Wears(*platform, again, "supermarket/fruit_3"));
 }
 
 }  // namespace
