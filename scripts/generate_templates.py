@@ -35,11 +35,11 @@ Conventions the game code relies on
     shops "EmployeesGifted", "offetQueuePos"; lanes "offsetQueuePos";
     agents "speed"; the money feedback "_offset".
   Particle effects are empty objects with props "role": "ParticleEffect"
-    and "effect": a name ("booster", "pay", "angry", "glow").
+    and "effect": a name ("booster", "pay", "angry", "glow", "sparkle").
   Child names (direct children of the template root unless told):
     shop:     employee_1 .. employee_5 (stands; the figure is the first
               child), Customer_1 .. Customer_5 (queue heads), manager_pos,
-              FX_BoosterCashier, indexLabel.
+              FX_BoosterCashier, indexLabel (the level badge), FX_LevelUp.
     checkout: cashier (stand, figure first child), startQueue,
               FX_BoosterCashier.
     building: one anchor per shop it holds, named by zone id ("FRUIT", ...),
@@ -157,11 +157,16 @@ LOT_TOP = 7.0  # north edge of the asphalt, world z -7
 LANE_PITCH = 7.6
 FIRST_AISLE_X = -3.8
 SLOT_OFFSET = 2.5  # aisle centre to parked car centre
-SLOT_DEPTH = 1.6
+# Row to row. The camera sees a parked car's roof lean up the screen, so a
+# row holds the car's width plus its height's lean and a strip of asphalt
+# (the templates test checks every car against it).
+SLOT_DEPTH = 2.1
 WEST_DRIVE_X = -9.2
 NORTH_AISLE_Z = LOT_TOP - 1.2
-FIRST_ROW_Z = LOT_TOP - 3.2
-SOUTH_AISLE_Z = LOT_TOP - 10.0
+# The VIP car waits north of the aisle, clear of the first row's roofs.
+VIP_SPOT_Z = LOT_TOP - 0.75
+FIRST_ROW_Z = LOT_TOP - 2.95
+SOUTH_AISLE_Z = LOT_TOP - 10.45
 LOT_BOTTOM = LOT_TOP - 11.2
 ROAD_LOCAL_Z = ROAD_Z - PARKING_POSITION[2]
 SPAWN_X = -34.0
@@ -378,9 +383,11 @@ def shop_template(shop, product):
     if product >= 6:
         sign_looks.append(look("sphere", (0.45, 0.45, 0.45), (0, sign_y + 0.6, 2.3), "#ffd700"))
     children.append(node("sign", looks=sign_looks))
+    # The shop's level; the game writes it, and room is made for three digits.
     children.append(node("indexLabel", (2.75, sign_y, 2.2),
-                         looks=[look("sphere", (0.42, 0.42, 0.1), (0, 0, 0.02), "#ffd700"),
-                                text_look(str(product), 0.3, (0, 0, -0.04), "#5d4037")]))
+                         looks=[look("sphere", (0.66, 0.44, 0.1), (0, 0, 0.02), "#ffd700"),
+                                text_look("1", 0.3, (0, 0, -0.04), "#5d4037")]))
+    children.append(effect("FX_LevelUp", 0, sign_y + 0.3, 2.0, "sparkle"))
 
     for i, x in enumerate(STAND_X):
         children.append(node("employee_%d" % (i + 1), (x, 0, STAND_Z), include="supermarket/parts/employee",
@@ -593,7 +600,7 @@ def parking_template(level):
     lane_slots = PARKING_LANE_SLOTS[level - 1]
     capacity = sum(lane_slots)
     west, east, east_drive = parking_extent(level)
-    vip_spot = (aisle_x(len(lane_slots) - 1) + 2.0, NORTH_AISLE_Z)
+    vip_spot = (aisle_x(len(lane_slots) - 1) + 2.0, VIP_SPOT_Z)
     vip_point = (vip_spot[0] + 3.6, vip_spot[1] + 2.2)
     lot_mid = ((west + east) / 2, (LOT_TOP + LOT_BOTTOM) / 2)
     walk_west, walk_east = west - 1.6, east + 1.6
@@ -654,15 +661,15 @@ def wheel_looks(half_width, half_length, radius=0.22):
 def car_body(kind, color):
     glass = "#b3e5fc"
     if kind == "sedan":
-        return [box((1.1, 0.45, 2.2), (0, 0.45, 0), color), box((0.95, 0.38, 1.1), (0, 0.86, -0.1), glass),
-                box((0.96, 0.06, 1.0), (0, 1.07, -0.1), color)]
+        return [box((1.0, 0.42, 2.2), (0, 0.43, 0), color), box((0.84, 0.34, 1.1), (0, 0.81, -0.1), glass),
+                box((0.86, 0.06, 1.0), (0, 1.0, -0.1), color)]
     if kind == "hatch":
-        return [box((1.1, 0.5, 2.0), (0, 0.47, 0), color), box((0.95, 0.42, 1.2), (0, 0.92, -0.3), glass),
-                box((0.96, 0.06, 1.1), (0, 1.15, -0.3), color)]
+        return [box((1.0, 0.46, 2.0), (0, 0.45, 0), color), box((0.84, 0.36, 1.2), (0, 0.86, -0.3), glass),
+                box((0.86, 0.06, 1.1), (0, 1.06, -0.3), color)]
     if kind == "van":
-        return [box((1.15, 0.95, 2.3), (0, 0.7, -0.05), color), box((1.0, 0.35, 0.3), (0, 0.95, 1.0), glass)]
-    return [box((1.1, 0.45, 2.3), (0, 0.45, 0), color), box((0.95, 0.4, 0.8), (0, 0.88, 0.35), glass),
-            box((1.1, 0.2, 1.0), (0, 0.78, -0.6), "#5d4037")]
+        return [box((1.04, 0.82, 2.3), (0, 0.63, -0.05), color), box((0.9, 0.32, 0.3), (0, 0.86, 1.0), glass)]
+    return [box((1.0, 0.42, 2.3), (0, 0.43, 0), color), box((0.84, 0.36, 0.8), (0, 0.82, 0.35), glass),
+            box((1.0, 0.2, 1.0), (0, 0.74, -0.6), "#5d4037")]
 
 
 def car_template():
@@ -674,7 +681,7 @@ def car_template():
              "peopleTemplate": "supermarket/customer"}
     return node("car", props=props, children=[
         node("body", looks=car_body(*variants[0])),
-        node("wheels", looks=wheel_looks(0.52, 0.72)),
+        node("wheels", looks=wheel_looks(0.47, 0.72)),
         node("bodyCarList", children=bodies),
     ])
 

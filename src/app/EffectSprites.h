@@ -10,7 +10,9 @@ namespace app {
 // The look of the scene's particle effects, made of small solids so they
 // join the instanced draws: "pay" throws gold coins up, "angry" pops red
 // puffs over a head, "booster" circles sparks around a counter, "glow"
-// pulses a halo; any other effect rises as white sparkles.
+// rings a car with a breathing gold beacon on the ground, "sparkle" bursts
+// gold and white diamonds (a shop's level-up); any other effect rises as
+// white sparkles.
 class EffectSprites {
  public:
   // How long a one-shot effect shows after it starts playing.

@@ -12,6 +12,7 @@
 #include "economy/MarketHost.h"
 #include "economy/MarketView.h"
 #include "economy/QueuedCustomer.h"
+#include "economy/ShopLevelLook.h"
 #include "economy/TemplateValues.h"
 #include "economy/ZoneFormulas.h"
 #include "engine/AsciiCase.h"
@@ -43,6 +44,7 @@ void GeneratorModel::Init(const core::GeneratorSaveModel& save, const core::Gene
   TotalEmployees = EmployeesBought + EmployeesGifted;
   InitEmployees();
   if (manager) manager->gameObject().SetActive(false);
+  ShopLevelLook::ShowLevel(gameObject(), level);
 }
 
 void GeneratorModel::Init(const core::GeneratorStaticModel& data) {

@@ -10,6 +10,7 @@
 #include "economy/MarketHost.h"
 #include "economy/MarketWorld.h"
 #include "economy/ParkingLot.h"
+#include "economy/ShopLevelLook.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -295,7 +296,16 @@ bool MarketView::LevelUpGenerator(const std::string& zone, bool updateVisuals) {
     if (price > money) return false;
     money -= price;
     shop->level += 1;
+    const int productBefore = shop->ProductIndex;
     shop->BuildOrLevelUp(updateVisuals);
+    // The world answers the purchase at once: the new product's look, the
+    // badge, a pop, sparkles.
+    if (shop->ProductIndex != productBefore && shop->_dataModel &&
+        ShopLevelLook::DressAs(engine(), shop->gameObject(), TemplatePath(*shop->_dataModel, shop->ProductIndex + 1))) {
+      RescanPaths();
+    }
+    ShopLevelLook::ShowLevel(shop->gameObject(), shop->level);
+    ShopLevelLook::Celebrate(engine(), shop->gameObject());
   }
   Save();
   return true;

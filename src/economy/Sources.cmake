@@ -7,6 +7,7 @@ set(SHOPFRONT_ECONOMY_SOURCES
   economy/EmployeesProgressSystem.cpp
   economy/GeneratorModel.cpp
   economy/MarketView.cpp
+  economy/ShopLevelLook.cpp
   economy/TemplateValues.cpp
   economy/ZoneFormulas.cpp
 )

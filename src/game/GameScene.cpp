@@ -25,6 +25,7 @@
 #include "game/RewardedVideos.h"
 #include "input/InputRig.h"
 #include "input/SelectSystem.h"
+#include "ui/CameraGlideToNewShop.h"
 #include "ui/TutorialController.h"
 #include "ui/UiLayouts.h"
 
@@ -262,6 +263,9 @@ GamePlaySytem& GameScene::Load(engine::Engine& engine, audio::AudioBackend& audi
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<ui::TutorialController>();
     tutorial.Bind(*uiSystem, inputRig.movement, std::move(anchors));
     marketSystem.agents().milestones = &tutorial;
+    scene.CreateObject("CameraGlideToNewShop")
+        .AddComponent<ui::CameraGlideToNewShop>()
+        .Bind(*uiSystem, marketView, inputRig.movement);
   }
   return root;
 }

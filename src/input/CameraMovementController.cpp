@@ -117,6 +117,7 @@ void CameraMovementController::HandleOn_SwipeStart(const engine::Gesture& gestur
     return;
   }
   lastSwipeStartOk = true;
+  _glide.Kill();
   targetPosition = currentCameraTransform->position();
   SetStatus(SWIPE);
   touch2D[0] = gesture.startPosition;
@@ -226,6 +227,34 @@ void CameraMovementController::MoveTween(glm::vec3 target, float timeTransition,
         SetCameraPosition(currentCameraTransform->position());
         RepositionCamera();
       });
+}
+
+glm::vec3 CameraMovementController::RestingPositionFor(glm::vec3 groundPoint) {
+  if (!currentCameraTransform) return glm::vec3(0.0f);
+  const glm::vec3 lookedAt = GroundPoint(ScreenCentre());
+  glm::vec3 resting = GetCorrectedCameraPosition(groundPoint - lookedAt + currentCameraTransform->position());
+  const engine::Transform* bound1 = CameraBound1();
+  const engine::Transform* bound2 = CameraBound2();
+  if (!bound1 || !bound2) return resting;
+  // The same clamp as RepositionCamera, so the glide never has to be pulled back.
+  const glm::vec3 b1 = bound1->position();
+  const glm::vec3 b2 = bound2->position();
+  const float x = resting.x < b1.x ? b1.x : resting.x;
+  const float z = resting.z < b1.z ? b1.z : resting.z;
+  resting.x = x > b2.x ? b2.x : x;
+  resting.z = z > b2.z ? b2.z : z;
+  return resting;
+}
+
+void CameraMovementController::GlideTo(glm::vec3 groundPoint, float duration) {
+  if (!currentCameraTransform) return;
+  _glide.Kill();
+  // Whatever motion was left stops, so nothing adds to the glide.
+  lastMove = glm::vec3(0.0f);
+  SetStatus(NONE);
+  const glm::vec3 resting = RestingPositionFor(groundPoint);
+  targetPosition = resting;
+  _glide = engine().tweens().Move(*currentCameraTransform, resting, duration).SetEase(engine::Ease::InOutCubic);
 }
 
 void CameraMovementController::Lock() { _isLocked = true; }

@@ -9,6 +9,7 @@
 #include "engine/Plane.h"
 #include "engine/SceneObject.h"
 #include "engine/Signal.h"
+#include "engine/TweenHandle.h"
 
 namespace engine {
 class Camera;
@@ -59,6 +60,13 @@ class CameraMovementController : public engine::Component {
   void LockOnElement(engine::SceneObject* element);
   void FocusOnWorldPoint(glm::vec3 worldPoint);
   void FocusOnWorldPointAnimated(glm::vec3 worldPoint, float duration = 1.0f, std::function<void()> onFinished = {});
+  // Eases the view over `duration` seconds until `groundPoint` is in the
+  // middle of the screen, or as near as the bounds let it come: the glide
+  // ends where the panning may rest. A drag started meanwhile takes over.
+  void GlideTo(glm::vec3 groundPoint, float duration);
+  bool IsGliding() const { return _glide.IsActive(); }
+  // Where the camera rests with `groundPoint` in the middle, clamped to the bounds.
+  glm::vec3 RestingPositionFor(glm::vec3 groundPoint);
 
   // The drag handlers (public so the gesture source can be driven directly).
   void HandleOn_SwipeStart(const engine::Gesture& gesture);
@@ -118,6 +126,7 @@ class CameraMovementController : public engine::Component {
   bool _isInitialized = false;
   bool _isLocked = false;
   engine::ObjectRef _elementLockedOn;
+  engine::TweenHandle _glide;
 };
 
 }  // namespace input

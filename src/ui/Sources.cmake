@@ -11,6 +11,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/UISystem.cpp
   ui/PngHeader.cpp
   ui/TutorialController.cpp
+  ui/CameraGlideToNewShop.cpp
   ui/UiLayouts.cpp
   ui/WatchVipVideoPopup.cpp
   ui/WidgetAnimation.cpp

@@ -160,10 +160,12 @@ TEST_F(CarVipTest, TheRoutesRunOverTheLotsOwnAnchors) {
   EXPECT_EQ(leaving, expectedLeaving);
 
   // The car ends where the arrival ends, on its own spot by the north
-  // aisle, clear of every lane's slots.
+  // aisle, a little north of it so that the first row's roofs leave it
+  // clear (the templates test holds every slot to that).
   CarVipController& parked = ParkedCar();
   EXPECT_EQ(parked.transform().position(), arrival.back());
-  EXPECT_FLOAT_EQ(parked.transform().position().z, entry1.z);
+  EXPECT_GE(parked.transform().position().z, entry1.z);
+  EXPECT_LT(parked.transform().position().z, entry1.z + 1.0f);
 }
 
 TEST_F(CarVipTest, ItGlowsOnlyWhileParkedAndWaiting) {

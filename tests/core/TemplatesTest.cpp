@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <deque>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -617,6 +619,101 @@ TEST_F(ParkingTest, EachLevelHoldsMoreCarsAndKeepsEveryLaneAndSlotOfTheLevelBefo
       }
     }
     previous = shape;
+  }
+}
+
+// A parked car as the camera sees it: it stands sideways (its length along
+// x), and the orthographic camera, tilted down from the south, shows each
+// point at height y shifted north by y / tan(pitch), so a row must hold the
+// car's width plus the lean of its roof, or the next row's car covers it.
+struct ParkedCarLook {
+  float length = 0;  // along x, bumper to bumper
+  float width = 0;   // along z, on the ground
+  // Along z from the car's centre: the ground the camera sees it cover.
+  float seenSouth = 0, seenNorth = 0;
+  float SeenDepth() const { return seenNorth - seenSouth; }
+};
+
+ParkedCarLook LookOfParkedCar(const std::vector<const TemplateNode*>& parts, float leanPerHeight) {
+  glm::vec2 along{INFINITY, -INFINITY}, across{INFINITY, -INFINITY}, seen{INFINITY, -INFINITY};
+  for (const TemplateNode* part : parts) {
+    for (const engine::Look& look : part->looks) {
+      const glm::quat turn(glm::radians(look.rotation));
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const glm::vec3 p = part->position + look.offset + turn * (sign * look.size * 0.5f);
+        // Sideways: the car's own z runs along the lot's x, its x along z.
+        along = {std::min(along.x, p.z), std::max(along.y, p.z)};
+        across = {std::min(across.x, p.x), std::max(across.y, p.x)};
+        const float shown = p.x + std::max(p.y, 0.0f) * leanPerHeight;
+        seen = {std::min(seen.x, shown), std::max(seen.y, shown)};
+      }
+    }
+  }
+  return {along.y - along.x, across.y - across.x, seen.x, seen.y};
+}
+
+TEST_F(ParkingTest, EverySlotHoldsEveryCarWithAStripOfAsphaltToItsNeighbours) {
+  constexpr float kGap = 0.15f;
+  const TemplateNode& decoration = Load("MarketView");
+  const TemplateNode* bound = Child(decoration, "cameraBound1");
+  ASSERT_NE(bound, nullptr);
+  const glm::vec3 cameraOffset = bound->position - PropVec3(*bound, "lookAt");
+  ASSERT_GT(cameraOffset.y, 0.0f);
+  const float leanPerHeight = std::abs(cameraOffset.z) / cameraOffset.y;
+
+  const TemplateNode& car = Load(content.carTemplate);
+  const TemplateNode* wheels = Child(car, "wheels");
+  const TemplateNode* bodies = Child(car, "bodyCarList");
+  ASSERT_TRUE(wheels && bodies);
+  std::vector<std::pair<std::string, ParkedCarLook>> cars;
+  for (const auto& body : bodies->children)
+    cars.emplace_back(body.name, LookOfParkedCar({&body, wheels}, leanPerHeight));
+
+  const TemplateNode& vipCar = Load("supermarket/car_vip");
+  const ParkedCarLook vip = LookOfParkedCar({Child(vipCar, "body"), Child(vipCar, "wheels")}, leanPerHeight);
+
+  for (int level = 1; level <= content.ParkingLevels(); ++level) {
+    const std::string path = content.ParkingPath(level);
+    SCOPED_TRACE(path);
+    const TemplateNode& parking = Load(path);
+    // The VIP car waits across the aisle from the first row, facing along x.
+    const TemplateNode* vipPoint = Child(parking, "VipPoint");
+    ASSERT_NE(vipPoint, nullptr);
+    const glm::vec3 vipStop = vipPoint->position - glm::vec3(3.6f, 0.0f, 2.2f);
+    for (const TemplateNode* lane : ChildrenWithRole(parking, "ParkingLane")) {
+      // Each side of the lane's aisle is a column of slots, north to south.
+      std::map<float, std::vector<const TemplateNode*>> columns;
+      for (const TemplateNode* slot : ChildrenWithRole(*lane, "ParkingSlot")) {
+        columns[slot->position.x].push_back(slot);
+        const auto bay = std::find_if(slot->looks.begin(), slot->looks.end(), [](const engine::Look& look) {
+          return look.shape == engine::Look::Shape::Plane;
+        });
+        ASSERT_NE(bay, slot->looks.end()) << lane->name << "/" << slot->name << " paints no bay";
+        const glm::vec3 parked = lane->position + slot->position;
+        const bool besideTheVipCar = std::abs(parked.x - vipStop.x) < (cars.front().second.length + vip.length) / 2;
+        for (const auto& [name, look] : cars) {
+          if (besideTheVipCar) {
+            EXPECT_LE(parked.z + look.seenNorth + kGap, vipStop.z + vip.seenSouth)
+                << "a " << name << " in " << lane->name << "/" << slot->name << " covers the waiting VIP car";
+          }
+          EXPECT_GE(bay->size.x, look.length + kGap) << lane->name << "/" << slot->name << " is shorter than " << name;
+          EXPECT_GE(bay->size.z, look.width + kGap) << lane->name << "/" << slot->name << " is narrower than " << name;
+        }
+      }
+      for (auto& [x, column] : columns) {
+        std::sort(column.begin(), column.end(),
+                  [](const TemplateNode* a, const TemplateNode* b) { return a->position.z > b->position.z; });
+        for (size_t k = 1; k < column.size(); ++k) {
+          const float pitch = column[k - 1]->position.z - column[k]->position.z;
+          for (const auto& [name, look] : cars) {
+            EXPECT_GE(pitch, look.SeenDepth() + kGap)
+                << "a " << name << " parked in " << lane->name << "/" << column[k]->name << " covers the one in "
+                << column[k - 1]->name;
+          }
+        }
+      }
+    }
   }
 }
 

@@ -13,6 +13,11 @@
 #include "economy/CheckoutModel.h"
 #include "economy/EmployeeController.h"
 #include "economy/GeneratorModel.h"
+#include "economy/ShopLevelLook.h"
+#include "engine/ParticleEffect.h"
+#include "engine/PathFinder.h"
+#include "engine/Resources.h"
+#include "engine/TemplateNode.h"
 
 namespace economy_test {
 namespace {
@@ -501,6 +506,94 @@ TEST_F(ShippedMarketTest, AParkingUpgradeKeepsParkedCarsAndRemovesTheCarsOnTheWa
   const long long served = market.statistics().customersServed;
   RunSeconds(40);
   EXPECT_GT(market.statistics().customersServed, served);
+}
+
+}  // namespace
+}  // namespace economy_test
+
+namespace economy_test {
+namespace {
+
+// Whether the standing shop wears the fittings of the template at `path`
+// (the badge's text aside, which the game writes).
+testing::AssertionResult Wears(engine::Engine& platform, const engine::SceneObject& shop, const std::string& path) {
+  const engine::TemplateNode* dressed = platform.resources().LoadTemplate(path);
+  if (!dressed) return testing::AssertionFailure() << "no template " << path;
+  for (const engine::TemplateNode& part : dressed->children) {
+    const engine::Transform* live = shop.transform.Find(part.name);
+    if (!live) return testing::AssertionFailure() << "no " << part.name;
+    if (live->localPosition() != part.position) return testing::AssertionFailure() << part.name << " stands elsewhere";
+    if (!part.include.empty() || part.props.contains("role")) continue;
+    const auto& looks = live->gameObject().looks;
+    if (looks.size() != part.looks.size()) return testing::AssertionFailure() << part.name << " has other looks";
+    for (size_t i = 0; i < looks.size(); ++i) {
+      const engine::Look &a = looks[i], &b = part.looks[i];
+      if (a.shape != b.shape || a.size != b.size || a.offset != b.offset || a.color != b.color ||
+          (a.text != b.text && part.name != economy::ShopLevelLook::kBadge)) {
+        return testing::AssertionFailure() << part.name << " look " << i << " differs";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+float ScaleOf(const engine::SceneObject& shop, const char* part) {
+  const engine::Transform* found = shop.transform.Find(part);
+  return found ? found->localScale().x : 0.0f;
+}
+
+TEST_F(ShippedMarketTest, ALevelUpShowsAtOnceOnTheShopsBadgeLookPopAndSparkles) {
+  economy::MarketView& market = *root->marketSystem->View();
+  economy::GeneratorModel& fruit = *market.GetGeneratorModel("FRUIT");
+  engine::SceneObject& shop = fruit.gameObject();
+  EXPECT_EQ(economy::ShopLevelLook::BadgeText(shop), "1");
+  const auto* sparkles = shop.transform.Find(economy::ShopLevelLook::kSparkles);
+  ASSERT_NE(sparkles, nullptr);
+  const auto* effect = sparkles->gameObject().GetComponent<engine::ParticleEffect>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->effect, "sparkle");
+
+  market.money = 1e9;
+  for (int level = 2; level <= 10; ++level) {
+    ASSERT_TRUE(market.LevelUpGenerator("FRUIT", false));
+    EXPECT_EQ(economy::ShopLevelLook::BadgeText(shop), std::to_string(level)) << "without waiting for a restart";
+  }
+  EXPECT_EQ(effect->playCount, 9);
+  EXPECT_TRUE(effect->playing);
+  // Level 10 brings the second product, and the shop shows it at once, on
+  // the same object and model the menus and customers hold.
+  EXPECT_TRUE(Wears(*platform, shop, "supermarket/fruit_2"));
+  EXPECT_EQ(market.GetGeneratorModel("FRUIT"), &fruit);
+
+  // The pop grows the sign, swings back and leaves it as it was.
+  float largest = 0.0f, smallest = 2.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    platform->Tick(1.0f / 60.0f);
+    largest = std::max(largest, ScaleOf(shop, "sign"));
+    smallest = std::min(smallest, ScaleOf(shop, "sign"));
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_LT(smallest, 1.0f);
+  EXPECT_FLOAT_EQ(ScaleOf(shop, "sign"), 1.0f);
+  EXPECT_FLOAT_EQ(ScaleOf(shop, economy::ShopLevelLook::kBadge), 1.0f);
+  // Where customers queue and employees stand does not move with it.
+  EXPECT_EQ(shop.transform.localScale(), glm::vec3(1.0f));
+
+  // The third product adds side shelves, which customers walk round.
+  while (fruit.level < 25) ASSERT_TRUE(market.LevelUpGenerator("FRUIT", false));
+  EXPECT_TRUE(Wears(*platform, shop, "supermarket/fruit_3"));
+  const engine::Transform* shelf = shop.transform.Find("side_shelf_left");
+  ASSERT_NE(shelf, nullptr);
+  EXPECT_FALSE(platform->pathfinding().grid().IsWalkable(platform->pathfinding().grid().CellAt(shelf->position())));
+
+  // The next start shows the same shop and the saved level.
+  platform.reset();
+  platform = std::make_unique<engine::Engine>(
+      engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .dataFolder = folder.string(), .clock = &clock});
+  root = &game::GameScene::Load(*platform);
+  const engine::SceneObject& again = root->marketSystem->View()->GetGeneratorModel("FRUIT")->gameObject();
+  EXPECT_EQ(economy::ShopLevelLook::BadgeText(again), "25");
+  EXPECT_TRUE(Wears(*platform, again, "supermarket/fruit_3"));
 }
 
 }  // namespace
