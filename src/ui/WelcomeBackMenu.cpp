@@ -120,10 +120,9 @@ void WelcomeBackMenu::OnMultiplyButtonClick() {
 void WelcomeBackMenu::OnVideoShown(bool success) {
   // The offer was collected while the video played.
   if (_collected || !IsVisible()) return;
-  if (!success && Now() - _videoStartTimestamp < kCancelSeconds) {
-    OnContinueButtonClick();
-    return;
-  }
+  // A video that failed at once gave the player nothing to watch: the offer
+  // stays as it was, x3 included, and the video can be asked for again.
+  if (!success && Now() - _videoStartTimestamp < kCancelSeconds) return;
   if (_firstMultiplierBought || _secondMultiplierBought) return;
   _firstMultiplierBought = true;
   _secondMultiplierBought = false;

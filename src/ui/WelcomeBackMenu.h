@@ -23,7 +23,7 @@ class WelcomeBackMenu : public LayoutMenu {
  public:
   static constexpr const char* kLayout = "menu_welcome_back";
   // A video that fails sooner than this after it was asked for counts as
-  // cancelled.
+  // cancelled: the offer stays open with both multipliers.
   static constexpr int kCancelSeconds = 15;
 
   WelcomeBackMenu(engine::ui::UiObject& root, engine::TweenManager& tweens, UISystem* uiSystem,
