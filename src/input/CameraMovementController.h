@@ -57,6 +57,10 @@ class CameraMovementController : public engine::Component {
   void Lock();
   void Unlock();
   void LockOnElement(engine::SceneObject* element);
+  // The share of the screen's height the interface covers at the top (the
+  // top bar and the notch above it). A focused point is centred in the rest
+  // of the screen, so a tall phone's larger bar hides nothing it shows.
+  void SetCoveredTop(float share) { _coveredTop = glm::clamp(share, 0.0f, 0.9f); }
   void FocusOnWorldPoint(glm::vec3 worldPoint);
   void FocusOnWorldPointAnimated(glm::vec3 worldPoint, float duration = 1.0f, std::function<void()> onFinished = {});
 
@@ -89,6 +93,7 @@ class CameraMovementController : public engine::Component {
   glm::vec2 touch2D[2] = {glm::vec2(0.0f), glm::vec2(0.0f)};
   glm::vec3 touch3D[2] = {glm::vec3(0.0f), glm::vec3(0.0f)};
   engine::Plane plane;
+  float _coveredTop = 0.0f;
   glm::vec3 targetPosition{0.0f};
   glm::vec3 lastMove{0.0f};
   engine::Transform* _cameraBound1 = nullptr;
