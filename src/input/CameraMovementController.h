@@ -61,6 +61,8 @@ class CameraMovementController : public engine::Component {
   // top bar and the notch above it). A focused point is centred in the rest
   // of the screen, so a tall phone's larger bar hides nothing it shows.
   void SetCoveredTop(float share) { _coveredTop = glm::clamp(share, 0.0f, 0.9f); }
+  // The ground point a focus puts a place on: the middle of the uncovered view.
+  glm::vec3 FocusedPoint() const;
   void FocusOnWorldPoint(glm::vec3 worldPoint);
   void FocusOnWorldPointAnimated(glm::vec3 worldPoint, float duration = 1.0f, std::function<void()> onFinished = {});
 
@@ -113,7 +115,6 @@ class CameraMovementController : public engine::Component {
   void SetStatus(enumStatus value) { status = value; }
   glm::vec3 GroundPoint(glm::vec2 screenPoint) const;
   glm::vec2 ScreenCentre() const;
-  glm::vec3 FocusedPoint() const;
   float DistanceToGround() const;
   void PlaceAtDistanceFromGround();
 
