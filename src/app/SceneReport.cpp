@@ -150,10 +150,28 @@ nlohmann::ordered_json SceneReport::TapTargets(const engine::Scene& scene, const
       if (reachable) break;
     }
     if (!reachable) continue;
-    targets.push_back({{"type", select ? input::SelectController::TypeName(select->type) : "VIP"},
-                       {"zone", select ? input::SelectSystem::ZoneIdOf(*select) : "VIP"},
-                       {"object", object->name},
-                       {"screen", nlohmann::ordered_json::array({reachable->x, reachable->y})}});
+    nlohmann::ordered_json target = {{"type", select ? input::SelectController::TypeName(select->type) : "VIP"},
+                                     {"zone", select ? input::SelectSystem::ZoneIdOf(*select) : "VIP"},
+                                     {"object", object->name},
+                                     {"screen", nlohmann::ordered_json::array({reachable->x, reachable->y})}};
+    // The building's highest world text (a shop's sign), where a test can
+    // see whether the top bar hides it.
+    std::optional<glm::vec2> sign;
+    std::vector<const engine::Transform*> pending{&object->transform};
+    while (!pending.empty()) {
+      const engine::Transform* part = pending.back();
+      pending.pop_back();
+      if (!part->gameObject().activeInHierarchy()) continue;
+      for (const engine::Transform* child : part->children()) pending.push_back(child);
+      for (const engine::Look& look : part->gameObject().looks) {
+        if (look.shape != engine::Look::Shape::Text) continue;
+        const glm::vec3 screen = camera->WorldToScreenPoint(part->TransformPoint(look.offset));
+        const glm::vec2 fromTop{std::round(screen.x), std::round(height - screen.y)};
+        if (!sign || fromTop.y < sign->y) sign = fromTop;
+      }
+    }
+    if (sign) target["sign"] = nlohmann::ordered_json::array({sign->x, sign->y});
+    targets.push_back(std::move(target));
   }
   return targets;
 }

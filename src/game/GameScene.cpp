@@ -23,6 +23,7 @@
 #include "game/GamePlaySytem.h"
 #include "game/MarketSystem.h"
 #include "game/RewardedVideos.h"
+#include "input/CameraMovementController.h"
 #include "input/InputRig.h"
 #include "input/SelectSystem.h"
 #include "ui/CameraGlideToNewShop.h"
@@ -254,6 +255,9 @@ GamePlaySytem& GameScene::Load(engine::Engine& engine, audio::AudioBackend& audi
   root.modelIDList = data.TextList(data.Object("GamePlaySytem"), "GamePlaySytem", "modelIDList");
   root.StartUp();
   inputRig.UseBounds(marketView.cameraBound1, marketView.cameraBound2);
+  if (uiSystem && inputRig.movement && screen.size.y > 0.0f) {
+    inputRig.movement->SetCoveredTop(uiSystem->TopBarBottom() / screen.size.y);
+  }
   if (uiSystem) {
     const auto& tutorialData = data.Object("TutorialController");
     ui::TutorialController::Anchors anchors;

@@ -270,7 +270,8 @@ void CameraMovementController::LockOnElement(engine::SceneObject* element) {
 }
 
 glm::vec3 CameraMovementController::FocusedPoint() const {
-  const engine::Ray ray = currentCamera->ViewportPointToRay({0.5f, 0.5f, 0.0f});
+  // Viewport y runs up: the uncovered part is [0, 1 - covered].
+  const engine::Ray ray = currentCamera->ViewportPointToRay({0.5f, (1.0f - _coveredTop) * 0.5f, 0.0f});
   if (auto enter = plane.Raycast(ray)) return ray.GetPoint(*enter);
   return glm::vec3(0.0f);
 }

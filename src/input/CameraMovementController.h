@@ -58,6 +58,12 @@ class CameraMovementController : public engine::Component {
   void Lock();
   void Unlock();
   void LockOnElement(engine::SceneObject* element);
+  // The share of the screen's height the interface covers at the top (the
+  // top bar and the notch above it). A focused point is centred in the rest
+  // of the screen, so a tall phone's larger bar hides nothing it shows.
+  void SetCoveredTop(float share) { _coveredTop = glm::clamp(share, 0.0f, 0.9f); }
+  // The ground point a focus puts a place on: the middle of the uncovered view.
+  glm::vec3 FocusedPoint() const;
   void FocusOnWorldPoint(glm::vec3 worldPoint);
   void FocusOnWorldPointAnimated(glm::vec3 worldPoint, float duration = 1.0f, std::function<void()> onFinished = {});
   // Eases the view over `duration` seconds until `groundPoint` is in the
@@ -97,6 +103,7 @@ class CameraMovementController : public engine::Component {
   glm::vec2 touch2D[2] = {glm::vec2(0.0f), glm::vec2(0.0f)};
   glm::vec3 touch3D[2] = {glm::vec3(0.0f), glm::vec3(0.0f)};
   engine::Plane plane;
+  float _coveredTop = 0.0f;
   glm::vec3 targetPosition{0.0f};
   glm::vec3 lastMove{0.0f};
   engine::Transform* _cameraBound1 = nullptr;
@@ -116,7 +123,6 @@ class CameraMovementController : public engine::Component {
   void SetStatus(enumStatus value) { status = value; }
   glm::vec3 GroundPoint(glm::vec2 screenPoint) const;
   glm::vec2 ScreenCentre() const;
-  glm::vec3 FocusedPoint() const;
   float DistanceToGround() const;
   void PlaceAtDistanceFromGround();
 

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/TweenManager.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiObject.h"
@@ -42,18 +43,22 @@ bool MenusBackgroundController::DetectNotch(glm::vec2 screenPixels, float safeTo
 void MenusBackgroundController::AdjustForNotch(glm::vec2 screenPixels, float safeTopPixels, float safeBottomPixels) {
   _hasNotch = DetectNotch(screenPixels, safeTopPixels, safeBottomPixels);
   // The frame is drawn with room for a notch at the top; without one it
-  // moves up into that room and the footer keeps no height of its own.
+  // moves up into that room. With one, the footer covers just the gesture
+  // bar and the menus end on it, so no strip of the screen is left empty.
   // (Positions are y down: up is negative.)
-  glm::vec2 containerPosition(0.0f);
+  const float pixelsPerUnit = screenPixels.x / engine::ui::UiCanvas::kReferenceResolution.x;
+  const float bottomInset = pixelsPerUnit > 0.0f ? safeBottomPixels / pixelsPerUnit : 0.0f;
+  glm::vec2 containerTop(0.0f), containerBottom(0.0f);
   if (_hasNotch) {
     _headerPosOffset = {0.0f, 0.0f};
-    _footerSizeOffset = {0.0f, 0.0f};
+    _footerSizeOffset = {0.0f, bottomInset - _expandedFooterSize};
+    containerBottom = {0.0f, -bottomInset};
   } else {
     _headerPosOffset = {0.0f, -100.0f};
-    containerPosition = {0.0f, -100.0f};
+    containerTop = {0.0f, -100.0f};
     _footerSizeOffset = {0.0f, -_expandedFooterSize};
   }
-  if (_parts.menusContainer) _parts.menusContainer->rect.anchoredPosition = containerPosition;
+  if (_parts.menusContainer) _parts.menusContainer->rect.SetOffsets(containerTop, containerBottom);
   if (_parts.header) _parts.header->rect.anchoredPosition = _headerPosOffset;
 }
 
@@ -96,6 +101,7 @@ engine::SequenceHandle MenusBackgroundController::Show(float duration, Theme the
   engine::SequenceHandle sequence = _tweens.Sequence();
   sequence.SetId(UIAnimations::kId);
   sequence.Append(Resize(*_parts.header, _expandedHeaderSize, duration));
+  sequence.Insert(0.0f, FadeIn(*_parts.header, duration));
   sequence.Insert(0.0f, FadeIn(*_parts.footer, duration));
   sequence.Insert(0.0f, Resize(*_parts.footer, _expandedFooterSize + _footerSizeOffset.y, duration));
   sequence.Insert(0.0f, FadeIn(*_parts.menusBackground, duration));
@@ -108,7 +114,10 @@ engine::SequenceHandle MenusBackgroundController::Hide(float duration, Theme the
   _isBackgroundShown = false;
   engine::SequenceHandle sequence = _tweens.Sequence();
   sequence.SetId(UIAnimations::kId);
+  // The header goes too: at its normal height it would be a green strip
+  // left in the notch over the world.
   sequence.Append(Resize(*_parts.header, _normalHeaderSize, duration));
+  sequence.Insert(0.0f, FadeOut(*_parts.header, duration));
   sequence.Insert(0.0f, FadeOut(*_parts.footer, duration));
   sequence.Insert(0.0f, Resize(*_parts.footer, _normalFooterSize, duration));
   sequence.Insert(0.0f, FadeOut(*_parts.menusBackground, duration));

@@ -22,7 +22,7 @@ namespace ui {
 // header to its expanded height, grows and fades in the footer and fades in
 // the background; closing returns them. Two themes (light and dark tab
 // sprites), and on a screen without a notch the header, the menus and the
-// footer move up by the room a notch would take.
+// footer move up by the room a notch would take. Closed, none of it shows.
 class MenusBackgroundController {
  public:
   enum class Theme : int { Light = 0, Dark = 1 };

@@ -248,6 +248,15 @@ void UISystem::SetScreen(Screen screen) {
   if (_backgroundController) _backgroundController->AdjustForNotch(screen.size, screen.safeTop, screen.safeBottom);
 }
 
+float UISystem::TopBarBottom() {
+  engine::ui::UiObject* bar = _canvas.Find("TopBar");
+  if (!bar) return 0.0f;
+  _canvas.Layout();
+  const glm::vec4 rect = bar->localRect();
+  const glm::vec3 bottom = bar->toScreen() * glm::vec3(rect.x, rect.y + rect.w, 1.0f);
+  return bottom.y;
+}
+
 void UISystem::Update(float deltaTime) {
   const bool videoShown = _localVideo && _localVideo->activeInHierarchy();
   if (videoShown && !_localVideoWasShown) NoteShown(_localVideo->name);

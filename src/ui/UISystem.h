@@ -94,6 +94,9 @@ class UISystem : public engine::Component {
   void Update(float deltaTime) override;
   // The window changed size or safe area.
   void SetScreen(Screen screen);
+  // The screen-pixel height from the top down to the top bar's lower edge
+  // (the notch included); 0 without a top bar.
+  float TopBarBottom();
 
   // Menus, by their object's name.
   MarketMenu& AddMenu(std::unique_ptr<MarketMenu> menu);

@@ -35,15 +35,18 @@ WelcomeBackMenu::WelcomeBackMenu(engine::ui::UiObject& root, engine::TweenManage
   _amount = &parts.Get<UiText>("Blocks/Earned/AmountRow/Amount", "a \"text\"");
   _unit = &parts.Get<UiText>("Blocks/Earned/AmountRow/Unit", "a \"text\"");
   _normalTime = &parts.Get<UiText>("Blocks/Earned/NormalTime", "a \"text\"");
-  _multiplied = &parts.Get<UiText>("Blocks/Earned/Multiplied", "a \"text\"");
-  _x2Frame = &parts.Object("Blocks/Earned/X2Frame");
-  _x3Frame = &parts.Object("Blocks/Earned/X3Frame");
+  _multipliedRow = &parts.Object("Blocks/Earned/MultipliedRow");
+  _multiplied = &parts.Get<UiText>("Blocks/Earned/MultipliedRow/Multiplied", "a \"text\"");
+  _x2Frame = &parts.Object("Blocks/Earned/MultipliedRow/X2Frame");
+  _x3Frame = &parts.Object("Blocks/Earned/MultipliedRow/X3Frame");
   _videoButton = &parts.Get<UiButton>("Blocks/Offers/VideoButton", "a \"button\"");
   _videoLabel = &parts.Get<UiText>("Blocks/Offers/VideoButton/Label", "a \"text\"");
   _premiumButton = &parts.Get<UiButton>("Blocks/Offers/PremiumButton", "a \"button\"");
   _premiumLabel = &parts.Get<UiText>("Blocks/Offers/PremiumButton/Label", "a \"text\"");
   _premiumAmount = &parts.Get<UiText>("Blocks/Offers/PremiumButton/PriceRow/Price", "a \"text\"");
   _collectButton = &parts.Get<UiButton>("Blocks/CollectBlock/Collect", "a \"button\"");
+  _collectTop = _collectButton->object().rect.anchoredPosition.y;
+  _offersTop = _videoButton->object().rect.anchoredPosition.y;
 }
 
 int64_t WelcomeBackMenu::Now() const { return uiSystem() && uiSystem()->now ? uiSystem()->now() : 0; }
@@ -78,7 +81,9 @@ void WelcomeBackMenu::RefreshWelcomeBackMultiplier() {
   _videoButton->object().SetActive(!bought);
   _premiumButton->object().SetActive(!bought);
   _normalTime->object().SetActive(!bought);
-  _multiplied->object().SetActive(bought);
+  _multipliedRow->SetActive(bought);
+  // Once the offers are gone, Collect takes their place: no hole in the card.
+  _collectButton->object().rect.anchoredPosition.y = bought ? _offersTop : _collectTop;
   _amount->color = bought ? kMultipliedAmount : kBasicAmount;
   if (bought) {
     _multiplied->text =
@@ -120,10 +125,9 @@ void WelcomeBackMenu::OnMultiplyButtonClick() {
 void WelcomeBackMenu::OnVideoShown(bool success) {
   // The offer was collected while the video played.
   if (_collected || !IsVisible()) return;
-  if (!success && Now() - _videoStartTimestamp < kCancelSeconds) {
-    OnContinueButtonClick();
-    return;
-  }
+  // A video that failed at once gave the player nothing to watch: the offer
+  // stays as it was, x3 included, and the video can be asked for again.
+  if (!success && Now() - _videoStartTimestamp < kCancelSeconds) return;
   if (_firstMultiplierBought || _secondMultiplierBought) return;
   _firstMultiplierBought = true;
   _secondMultiplierBought = false;

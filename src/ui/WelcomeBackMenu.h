@@ -23,7 +23,7 @@ class WelcomeBackMenu : public LayoutMenu {
  public:
   static constexpr const char* kLayout = "menu_welcome_back";
   // A video that fails sooner than this after it was asked for counts as
-  // cancelled.
+  // cancelled: the offer stays open with both multipliers.
   static constexpr int kCancelSeconds = 15;
 
   WelcomeBackMenu(engine::ui::UiObject& root, engine::TweenManager& tweens, UISystem* uiSystem,
@@ -63,6 +63,7 @@ class WelcomeBackMenu : public LayoutMenu {
   engine::ui::UiText* _amount = nullptr;
   engine::ui::UiText* _unit = nullptr;
   engine::ui::UiText* _normalTime = nullptr;
+  engine::ui::UiObject* _multipliedRow = nullptr;
   engine::ui::UiText* _multiplied = nullptr;
   engine::ui::UiObject* _x2Frame = nullptr;
   engine::ui::UiObject* _x3Frame = nullptr;
@@ -72,6 +73,9 @@ class WelcomeBackMenu : public LayoutMenu {
   engine::ui::UiText* _premiumLabel = nullptr;
   engine::ui::UiText* _premiumAmount = nullptr;
   engine::ui::UiButton* _collectButton = nullptr;
+  // The Collect button's place with the offers above it, and the offers'.
+  float _collectTop = 0.0f;
+  float _offersTop = 0.0f;
   engine::Signal<>::Id _videoListener = 0, _premiumListener = 0, _collectListener = 0;
 
   int64_t _videoStartTimestamp = 0;

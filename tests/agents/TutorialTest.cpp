@@ -125,7 +125,7 @@ TEST_F(TutorialTest, AStepsCameraMoveEndsOnItsPlaceAndGivesPanningBack) {
   RunTo(41.5);
   EXPECT_TRUE(camera->ListeningEvents()) << "and given back after it";
   const glm::vec3 checkout = world.market().agents().ZoneTransform("CHECKOUT1")->position();
-  const auto focused = *engine::Raycast::Ground(camera->currentCamera->ViewportPointToRay({0.5f, 0.5f, 0.0f}));
+  const glm::vec3 focused = camera->FocusedPoint();
   EXPECT_NEAR(focused.x, checkout.x, 0.3f);
   EXPECT_NEAR(focused.z, checkout.z, 0.3f);
 }

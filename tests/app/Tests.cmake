@@ -20,6 +20,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/QuickTapWindowTest.cpp
   app/VipCarWindowTest.cpp
   app/TutorialWindowTest.cpp
+  app/PhoneScreenWindowTest.cpp
   app/SplashRunTest.cpp
 )
 

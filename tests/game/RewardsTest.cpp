@@ -249,8 +249,9 @@ TEST_F(RewardsTest, TriplingCostsThirtyGemsAndNeedsThem) {
   }
 }
 
-// A failed video counts as cancelled when it ends within 15 s of the ask
-// (the single payout is collected), and still rewards after that.
+// A failed video counts as cancelled when it ends within 15 s of the ask:
+// the offer stays open as it was, with the tripling still to be had; one
+// that fails later still doubles.
 TEST_F(RewardsTest, AFailedVideoCancelsWithinFifteenSecondsAndRewardsAfter) {
   struct Case {
     const char* video;
@@ -258,21 +259,23 @@ TEST_F(RewardsTest, AFailedVideoCancelsWithinFifteenSecondsAndRewardsAfter) {
   };
   for (const Case& c : {Case{"fail", false}, Case{"fail-late", true}}) {
     SCOPED_TRACE(c.video);
-    SaveGameLeft(7200);
+    SaveGameLeft(7200, 30);
     Start(c.video);
     RunIntro();
     const double offer = welcome().moneyEarned();
     welcome().OnMultiplyButtonClick();
     RunFrames(60 * 20);
-    if (c.doubled) {
-      EXPECT_DOUBLE_EQ(welcome().moneyEarned(), 2 * offer);
-      EXPECT_TRUE(welcome().IsVisible());
-      EXPECT_DOUBLE_EQ(market().money, 200);
-    } else {
-      EXPECT_FALSE(welcome().IsVisible());
-      EXPECT_DOUBLE_EQ(market().money, 200 + offer);
-      EXPECT_DOUBLE_EQ(market().moneyPending, 0);
-    }
+    EXPECT_TRUE(welcome().IsVisible());
+    EXPECT_DOUBLE_EQ(market().money, 200) << "nothing is collected by the video";
+    EXPECT_DOUBLE_EQ(market().moneyPending, c.doubled ? 2 * offer : offer);
+    EXPECT_EQ(welcome().firstMultiplierBought(), c.doubled);
+    if (c.doubled) continue;
+    const auto* premium = interface().canvas().root().FindDescendant("PremiumButton");
+    EXPECT_TRUE(premium->activeInHierarchy()) << "the x3 offer is still shown";
+    welcome().SecondMultiplyEarnings();
+    EXPECT_DOUBLE_EQ(welcome().moneyEarned(), 3 * offer);
+    welcome().OnContinueButtonClick();
+    EXPECT_DOUBLE_EQ(market().money, 200 + 3 * offer);
   }
 }
 

@@ -50,7 +50,8 @@ TEST_F(MenusBackgroundTest, WithoutANotchTheFrameMovesUpAndTheFooterKeepsNoHeigh
   frame.Initialize({1080, 1920}, 0, 0);
   EXPECT_FALSE(frame.HasNotch());
   EXPECT_EQ(parts.header->rect.anchoredPosition, glm::vec2(0, -100));
-  EXPECT_EQ(parts.menusContainer->rect.anchoredPosition, glm::vec2(0, -100));
+  EXPECT_EQ(parts.menusContainer->rect.OffsetMin(), glm::vec2(0, -100));
+  EXPECT_EQ(parts.menusContainer->rect.OffsetMax(), glm::vec2(0, 0)) << "the menus still reach the bottom";
   frame.Show();
   RunFrames(15);
   EXPECT_NEAR(parts.header->rect.sizeDelta.y, 250.0f, 1e-3f);
@@ -58,15 +59,45 @@ TEST_F(MenusBackgroundTest, WithoutANotchTheFrameMovesUpAndTheFooterKeepsNoHeigh
   EXPECT_NEAR(parts.footer->rect.sizeDelta.y, 0.0f, 1e-3f);
 }
 
-TEST_F(MenusBackgroundTest, WithANotchTheHeaderStaysAtTheTopAndTheFooterOpens) {
+// The footer covers the gesture bar and no more, and the menus end on it;
+// at 1440 wide a reference unit is 4/3 of a pixel.
+TEST_F(MenusBackgroundTest, WithANotchTheHeaderStaysAtTheTopAndTheFooterCoversTheGestureBar) {
+  struct Case {
+    glm::vec2 screen;
+    float top, bottom, footer;
+  };
+  for (const Case c : {Case{{1080, 2340}, 132, 66, 66}, Case{{1440, 3200}, 176, 88, 66}}) {
+    SCOPED_TRACE(c.screen.x);
+    ui::MenusBackgroundController frame(engine.tweens(), parts, {250, 330});
+    frame.Initialize(c.screen, c.top, c.bottom);
+    EXPECT_TRUE(frame.HasNotch());
+    EXPECT_EQ(parts.header->rect.anchoredPosition, glm::vec2(0, 0));
+    EXPECT_EQ(parts.menusContainer->rect.OffsetMin(), glm::vec2(0, 0));
+    EXPECT_NEAR(parts.menusContainer->rect.OffsetMax().y, -c.footer, 1e-3f);
+    frame.Show();
+    RunFrames(15);
+    EXPECT_NEAR(parts.footer->rect.sizeDelta.y, c.footer, 1e-3f);
+    frame.Hide();
+    RunFrames(15);
+  }
+}
+
+// Closed, the frame leaves nothing on screen: its header at the normal
+// height would be a strip over the world in the notch.
+TEST_F(MenusBackgroundTest, AClosedFrameShowsNoPartOfItself) {
   ui::MenusBackgroundController frame(engine.tweens(), parts, {250, 330});
   frame.Initialize({1080, 2340}, 132, 66);
-  EXPECT_TRUE(frame.HasNotch());
-  EXPECT_EQ(parts.header->rect.anchoredPosition, glm::vec2(0, 0));
-  EXPECT_EQ(parts.menusContainer->rect.anchoredPosition, glm::vec2(0, 0));
+  frame.Hide(0.0f);
+  RunFrames(1);
+  for (const auto* part : {parts.header, parts.footer, parts.menusBackground}) {
+    EXPECT_FALSE(part->activeSelf()) << part->name;
+  }
   frame.Show();
   RunFrames(15);
-  EXPECT_NEAR(parts.footer->rect.sizeDelta.y, 150.0f, 1e-3f);
+  EXPECT_TRUE(parts.header->activeSelf());
+  frame.Hide();
+  RunFrames(15);
+  EXPECT_FALSE(parts.header->activeSelf());
 }
 
 TEST_F(MenusBackgroundTest, ADarkMenuClosedWithLightKeepsItsDarkLookUntilTheCloseEnds) {

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WindowedGame.h"
+
+// Tall phone screens in the real window: what the summary's interface
+// rectangles and tap targets say about the notch, the menus' lower edge and
+// the opening view.
+namespace {
+
+using nlohmann::json;
+using testing_support::HaveXvfb;
+
+struct Phone {
+  const char* name;
+  int width, height;
+  float safeTop, safeBottom;  // screen pixels
+  float Scale() const { return static_cast<float>(width) / 1080.0f; }
+  std::string Arguments() const {
+    std::string arguments = "--width " + std::to_string(width) + " --height " + std::to_string(height);
+    if (safeTop > 0 || safeBottom > 0) {
+      arguments += " --safe-area " + std::to_string(static_cast<int>(safeTop)) + "," +
+                   std::to_string(static_cast<int>(safeBottom));
+    }
+    return arguments;
+  }
+};
+
+constexpr Phone kPhones[] = {
+    {"1080x2340 with a notch", 1080, 2340, 132, 66},
+    {"1440x3200 with a notch", 1440, 3200, 176, 88},
+    {"1440x3200 without insets", 1440, 3200, 0, 0},
+};
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  float Bottom() const { return y + h; }
+  float Right() const { return x + w; }
+  bool Overlaps(const Rect& o) const { return x < o.Right() && o.x < Right() && y < o.Bottom() && o.y < Bottom(); }
+};
+
+Rect RectOf(const json& object) {
+  const json& r = object["screen"];
+  return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+}
+
+// The shown object whose path ends with `suffix`.
+std::optional<Rect> Find(const json& summary, const std::string& suffix) {
+  for (const json& object : summary["ui"]["objects"]) {
+    const std::string path = object["path"];
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      return RectOf(object);
+    }
+  }
+  return std::nullopt;
+}
+
+class PhoneScreenWindowTest : public testing_support::WindowedGame {};
+
+TEST_F(PhoneScreenWindowTest, TheOpeningViewLeavesTheNotchToTheWorldAndTheFirstSignBelowTheTopBar) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  for (const Phone& phone : kPhones) {
+    SCOPED_TRACE(phone.name);
+    FreshDataFolder();
+    const json summary = Summary(phone.Arguments() + " --frames 90");
+    for (const json& object : summary["ui"]["objects"]) {
+      EXPECT_EQ(object["path"].get<std::string>().rfind("Game/MenusFrame", 0), std::string::npos)
+          << "drawn with no menu open: " << object["path"];
+    }
+    const std::optional<Rect> bar = Find(summary, "TopBar/MoneyPill");
+    ASSERT_TRUE(bar);
+    std::optional<float> sign;
+    for (const json& target : summary["tap_targets"]) {
+      if (target["zone"] == "FRUIT" && target.contains("sign")) sign = target["sign"][1].get<float>();
+    }
+    ASSERT_TRUE(sign) << summary["tap_targets"].dump();
+    // The sign's text is about 0.4 world units high: its middle must sit
+    // clear of the bar by more than half of that.
+    EXPECT_GT(*sign, bar->Bottom() + 20 * phone.Scale()) << "the fruit shop's sign is under the top bar";
+  }
+}
+
+// Each menu's sheet or list runs down to the frame's footer, which covers
+// the gesture bar and nothing more; the office's list is cut above it.
+TEST_F(PhoneScreenWindowTest, EveryMenuReachesTheFooterAndTheFooterIsTheGestureBar) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  struct Menu {
+    const char* button;
+    const char* root;
+  };
+  const Menu menus[] = {{"OfficeManagerMenu", "OfficeManagerMenu"},
+                        {"CheckoutsMenu", "CheckoutsMenu"},
+                        {"Boost", "Boost"},
+                        {"Premium", "PremiumResearchesMenu"},
+                        {"Settings", "SettingsMenu"}};
+  for (const Phone& phone : {kPhones[0], kPhones[1]}) {
+    for (const Menu& menu : menus) {
+      SCOPED_TRACE(std::string(phone.name) + ", " + menu.root);
+      FreshDataFolder();
+      const json summary = Summary(phone.Arguments() + " --frames 90 --input-script " +
+                                   Script(std::string("0.3 tap-ui ") + menu.button));
+      ASSERT_EQ(summary["ui"]["menu"], menu.root);
+      const std::optional<Rect> footer = Find(summary, "MenusFrame/Footer");
+      ASSERT_TRUE(footer);
+      EXPECT_NEAR(footer->y, phone.height - phone.safeBottom, 1.5f);
+      float lowest = 0;
+      const std::string prefix = std::string("Game/MenusContainer/") + menu.root + "/";
+      for (const json& object : summary["ui"]["objects"]) {
+        if (object["path"].get<std::string>().rfind(prefix, 0) != 0) continue;
+        // A list's rows are cut by its clip, which is what shows.
+        if (object["path"].get<std::string>().find("/Rows/") != std::string::npos) continue;
+        const Rect rect = RectOf(object);
+        lowest = std::max(lowest, rect.Bottom());
+      }
+      EXPECT_GE(lowest, footer->y - 24 * phone.Scale() - 1) << "an empty gap above the footer";
+      EXPECT_LE(lowest, footer->y + 1) << "drawn over the footer";
+      if (std::string(menu.root) == "OfficeManagerMenu") {
+        const std::optional<Rect> list = Find(summary, "BuildingsTab/Scroll");
+        ASSERT_TRUE(list);
+        EXPECT_LE(list->Bottom(), footer->y) << "the office list runs over the footer";
+      }
+    }
+  }
+}
+
+// A save left two hours ago with the tutorial done opens on the offer.
+class WelcomeBackWindowTest : public testing_support::WindowedGame {
+ protected:
+  void SaveLeftTwoHoursAgo() {
+    FreshDataFolder();
+    Summary("--frames 2");
+    const std::filesystem::path path = folder / "data" / "SaveSave.bytes";
+    std::ifstream in(path);
+    json save = json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    in.close();
+    save["timestamp"] = save["timestamp"].get<int64_t>() - 7200 * 500;
+    save["gems"] = 40;
+    std::ofstream(path) << save.dump();
+    std::ofstream(folder / "data" / "settings.json") << R"({"TutComplete": 1})";
+  }
+};
+
+// Once a multiplier is bought the offers go and Collect takes their place
+// under the amount; the multiplier's pill never covers the amount.
+TEST_F(WelcomeBackWindowTest, AfterAMultiplierCollectFillsTheCardAndThePillKeepsOffTheAmount) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  for (const Phone& phone : {Phone{"540x960", 540, 960, 0, 0}, kPhones[0]}) {
+    for (const char* lang : {"en", "de"}) {
+      SCOPED_TRACE(std::string(phone.name) + " " + lang);
+      SaveLeftTwoHoursAgo();
+      const json offer = Summary(phone.Arguments() + " --lang " + lang + " --frames 90");
+      ASSERT_EQ(offer["ui"]["menu"], "WelcomeBackMenu");
+      const std::optional<Rect> card = Find(offer, "Blocks/Earned");
+      const std::optional<Rect> offers = Find(offer, "Offers/VideoButton");
+      ASSERT_TRUE(card && offers);
+      const float spacing = offers->y - card->Bottom();
+
+      SaveLeftTwoHoursAgo();
+      const json tripled = Summary(phone.Arguments() + " --lang " + lang + " --frames 120 --input-script " +
+                                   Script("1.2 tap-ui PremiumButton\n"));
+      EXPECT_FALSE(Find(tripled, "Offers/VideoButton")) << "the offers are gone";
+      const std::optional<Rect> collect = Find(tripled, "Collect");
+      const std::optional<Rect> pill = Find(tripled, "X3Frame");
+      const std::optional<Rect> amount = Find(tripled, "AmountRow/Amount");
+      const std::optional<Rect> unit = Find(tripled, "AmountRow/Unit");
+      ASSERT_TRUE(collect && pill && amount);
+      EXPECT_NEAR(collect->y - card->Bottom(), spacing, 1.5f) << "a hole between the amount and Collect";
+      EXPECT_FALSE(pill->Overlaps(*amount)) << "the x3 pill covers the amount";
+      if (unit) {
+        EXPECT_FALSE(pill->Overlaps(*unit)) << "the x3 pill covers the unit";
+      }
+    }
+  }
+}
+
+}  // namespace
