@@ -22,7 +22,17 @@ class ParkingVisualModel;
 // same goal.
 class NextGoal {
  public:
-  enum class Type { None, BuildShop, ShopLevel, Hire, ShopResearch, LaneOpen, LaneLevel, ParkingLevel, ParkingResearch };
+  enum class Type {
+    None,
+    BuildShop,
+    ShopLevel,
+    Hire,
+    ShopResearch,
+    LaneOpen,
+    LaneLevel,
+    ParkingLevel,
+    ParkingResearch
+  };
   struct Purchase {
     Type type = Type::None;
     std::string zone;  // the shop, the lane ("CHECKOUT2") or empty

@@ -75,8 +75,8 @@ std::unique_ptr<MarketGuide> MarketGuide::Create(UISystem& ui, engine::Engine& e
   return std::make_unique<MarketGuide>(ui, engine, market, *chip, *card);
 }
 
-MarketGuide::MarketGuide(UISystem& ui, engine::Engine& engine, economy::MarketView& market,
-                         engine::ui::UiObject& chip, engine::ui::UiObject& card)
+MarketGuide::MarketGuide(UISystem& ui, engine::Engine& engine, economy::MarketView& market, engine::ui::UiObject& chip,
+                         engine::ui::UiObject& card)
     : _ui(ui), _engine(engine), _market(market), _chip(chip), _card(card) {
   const std::string file = std::string("assets/ui/") + UISystem::kLayout + ".json";
   _chipText = &LayoutParts(chip, file).Get<engine::ui::UiText>("Text", "a \"text\"");
@@ -127,10 +127,10 @@ void MarketGuide::Refresh() {
   const agents::MarketBottleneck::Reading& reading = _bottleneck.Shown();
   _chipText->text = ChipText(reading);
   _chip.SetActive(!_chipText->text.empty() && !SomethingOpen());
-  _goal = TutorialFinished() ? agents::NextGoal::Choose(
-                                   agents::NextGoal::Offers(_market, agents::MarketAccess::Parking()),
-                                   _market.money, IncomePerMinute(), reading)
-                             : agents::NextGoal::Purchase{};
+  _goal = TutorialFinished()
+              ? agents::NextGoal::Choose(agents::NextGoal::Offers(_market, agents::MarketAccess::Parking()),
+                                         _market.money, IncomePerMinute(), reading)
+              : agents::NextGoal::Purchase{};
   _cardText->text = GoalText(_goal);
   _card.SetActive(!_cardText->text.empty() && !SomethingOpen());
 }

@@ -54,6 +54,11 @@ class MarketGuide {
   std::string ChipText(const agents::MarketBottleneck::Reading& reading) const;
   std::string GoalText(const agents::NextGoal::Purchase& goal) const;
 
+  // The menu that mends the reading: the shop's, the checkouts', the
+  // office's buildings or the car park's; and the menu of the purchase.
+  void OpenMenuFor(const agents::MarketBottleneck::Reading& reading);
+  void OpenMenuFor(const agents::NextGoal::Purchase& goal);
+
  private:
   // Money paid at the checkouts over the last minute, per minute (before
   // a minute has passed, what was paid scaled to a minute).
@@ -61,8 +66,6 @@ class MarketGuide {
   void SampleIncome(float deltaTime);
   bool SomethingOpen() const;
   std::string ShopName(const std::string& zone) const;
-  void OpenMenuFor(const agents::MarketBottleneck::Reading& reading);
-  void OpenMenuFor(const agents::NextGoal::Purchase& goal);
 
   UISystem& _ui;
   engine::Engine& _engine;

@@ -22,9 +22,9 @@ using Type = NextGoal::Type;
 
 // A small market's offers, in the menus' order.
 const std::vector<Purchase> kOffers = {
-    {Type::ShopLevel, "FRUIT", 6},      {Type::Hire, "FRUIT", 150},         {Type::ShopResearch, "FRUIT", 60},
-    {Type::ShopLevel, "BAKERY", 40},    {Type::BuildShop, "MEAT", 2200},    {Type::LaneLevel, "CHECKOUT1", 200},
-    {Type::LaneOpen, "CHECKOUT2", 150}, {Type::ParkingLevel, "", 8000},     {Type::ParkingResearch, "", 5000},
+    {Type::ShopLevel, "FRUIT", 6},      {Type::Hire, "FRUIT", 150},      {Type::ShopResearch, "FRUIT", 60},
+    {Type::ShopLevel, "BAKERY", 40},    {Type::BuildShop, "MEAT", 2200}, {Type::LaneLevel, "CHECKOUT1", 200},
+    {Type::LaneOpen, "CHECKOUT2", 150}, {Type::ParkingLevel, "", 8000},  {Type::ParkingResearch, "", 5000},
 };
 
 std::vector<Purchase> Without(Type type) {
@@ -57,8 +57,12 @@ TEST(NextGoalTest, TheNextShopWhenSoonElseTheCheapestMendNoDearerThanItElseTheSh
       {"every shop built: the car park's mend", Without(Type::BuildShop), 100, 30, {Kind::CarPark, ""}, kOffers[8]},
       {"every shop built, nothing to mend: the cheapest level", Without(Type::BuildShop), 100, 30, {}, kOffers[0]},
       {"nothing offered", {}, 100, 30, {Kind::CarPark, ""}, Purchase{}},
-      {"a tie in price: the first offered", {{Type::Hire, "FRUIT", 60}, {Type::ShopResearch, "FRUIT", 60}}, 0, 0,
-       {Kind::ShopQueue, "FRUIT"}, {Type::Hire, "FRUIT", 60}},
+      {"a tie in price: the first offered",
+       {{Type::Hire, "FRUIT", 60}, {Type::ShopResearch, "FRUIT", 60}},
+       0,
+       0,
+       {Kind::ShopQueue, "FRUIT"},
+       {Type::Hire, "FRUIT", 60}},
   };
   for (const Case& c : cases) {
     const Purchase goal = NextGoal::Choose(c.offers, c.money, c.incomePerMinute, c.bottleneck);

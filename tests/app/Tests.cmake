@@ -19,6 +19,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/TouchPlayTest.cpp
   app/VipCarWindowTest.cpp
   app/TutorialWindowTest.cpp
+  app/GuideWindowTest.cpp
   app/SplashRunTest.cpp
 )
 
