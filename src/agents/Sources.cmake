@@ -10,9 +10,11 @@ set(SHOPFRONT_AGENTS_SOURCES
   agents/CheckoutWaitingLine.cpp
   agents/MarketAccess.cpp
   agents/MarketAgents.cpp
+  agents/MarketBottleneck.cpp
   agents/MarketVisualFeedbackSystem.cpp
   agents/MarketVisualModel.cpp
   agents/MoneyFeedback.cpp
+  agents/NextGoal.cpp
   agents/ParkingController.cpp
   agents/ParkingLane.cpp
   agents/ParkingLaneWalkway.cpp

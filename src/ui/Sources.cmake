@@ -4,6 +4,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/BasicMenu.cpp
   ui/LayoutMenu.cpp
   ui/MainMenu.cpp
+  ui/MarketGuide.cpp
   ui/MarketMenu.cpp
   ui/MenusBackgroundController.cpp
   ui/PopUpSystem.cpp

@@ -18,6 +18,7 @@
 #include "ui/LayoutMenu.h"
 #include "ui/LocalVideoProvider.h"
 #include "ui/MainMenu.h"
+#include "ui/MarketGuide.h"
 #include "ui/MultiplyEarningsMenu.h"
 #include "ui/OfficeManagerMenu.h"
 #include "ui/ParkingMenu.h"
@@ -124,6 +125,7 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
   _multiplyEarningsMenu = AddMarketMenu<MultiplyEarningsMenu>();
   AddPremiumResearchesMenu();
   AddSettingsMenu();
+  if (_market) _guide = MarketGuide::Create(*this, engine(), *_market);
   _canvas.Layout();
 }
 
@@ -174,6 +176,7 @@ void UISystem::SwitchLanguage(const std::string& code) {
   engine().SetLanguage(code);
   TextLocalize::LocalizeAll(_canvas.root());
   if (_premiumResearchesMenu) _premiumResearchesMenu->Localize();
+  if (_guide) _guide->Refresh();
   _canvas.Layout();
 }
 
@@ -292,6 +295,7 @@ void UISystem::Tick(float deltaTime) {
     if (menu->root().activeInHierarchy()) menu->Tick(deltaTime);
   }
   if (_watchVipVideoPopup && _watchVipVideoPopup->root().activeInHierarchy()) _watchVipVideoPopup->Tick();
+  if (_guide) _guide->Tick(deltaTime);
 }
 
 MarketMenu& UISystem::AddMenu(std::unique_ptr<MarketMenu> menu) {

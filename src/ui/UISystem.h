@@ -46,6 +46,7 @@ namespace ui {
 
 class CheckoutsMenu;
 class MainMenu;
+class MarketGuide;
 class MarketMenu;
 class MultiplyEarningsMenu;
 class OfficeManagerMenu;
@@ -194,6 +195,8 @@ class UISystem : public engine::Component {
   MultiplyEarningsMenu* multiplyEarningsMenu() const { return _multiplyEarningsMenu; }
   engine::ui::UiObject* saveProblemPopup() const { return _saveProblem; }
   WatchVipVideoPopup* watchVipVideoPopup() const { return _watchVipVideoPopup.get(); }
+  // The bottleneck chip and the next-goal card; null without a market.
+  MarketGuide* guide() const { return _guide.get(); }
 
  private:
   engine::SequenceHandle NewSequence();
@@ -246,6 +249,7 @@ class UISystem : public engine::Component {
   engine::ui::UiText* _profitsPerMinuteLabel = nullptr;
   engine::ui::UiText* _preminumLabel = nullptr;
   engine::ui::UiObject* _freeGemsButton = nullptr;
+  std::unique_ptr<MarketGuide> _guide;
 
   bool _isMenuTransitioning = false;
   MarketMenu* _currentMenu = nullptr;

@@ -10,4 +10,6 @@ shopfront_test_suite(agents
   agents/MarketPlayTest.cpp
   agents/AgentProgressTest.cpp
   agents/CheckoutWaitingLineTest.cpp
+  agents/MarketBottleneckTest.cpp
+  agents/NextGoalTest.cpp
 )

@@ -21,6 +21,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/VipCarWindowTest.cpp
   app/TutorialWindowTest.cpp
   app/PhoneScreenWindowTest.cpp
+  app/GuideWindowTest.cpp
   app/SplashRunTest.cpp
 )
 

@@ -11,4 +11,5 @@ shopfront_test_suite(ui
   ui/OfficeManagerMenuTest.cpp
   ui/CheckoutsMenuTest.cpp
   ui/CameraGlideToNewShopTest.cpp
+  ui/MarketGuideTest.cpp
 )

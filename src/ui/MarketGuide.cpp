@@ -1,0 +1,225 @@
+#include "ui/MarketGuide.h"
+
+#include <algorithm>
+
+#include "agents/MarketAccess.h"
+#include "agents/MarketAgents.h"
+#include "agents/ParkingVisualModel.h"
+#include "core/ZoneId.h"
+#include "economy/GeneratorModel.h"
+#include "economy/MarketView.h"
+#include "engine/Engine.h"
+#include "engine/Settings.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiObject.h"
+#include "engine/ui/UiText.h"
+#include "format/ExtensionsUtil.h"
+#include "format/TextFormat.h"
+#include "ui/LayoutParts.h"
+#include "ui/TutorialController.h"
+#include "ui/UISystem.h"
+
+namespace ui {
+namespace {
+
+using Kind = agents::MarketBottleneck::Kind;
+using Type = agents::NextGoal::Type;
+
+constexpr const char* kSheet = "UI";
+constexpr float kRefreshSeconds = agents::MarketBottleneck::kSampleSeconds;
+constexpr int kIncomeSeconds = 60;
+
+const char* ChipKey(Kind kind) {
+  switch (kind) {
+    case Kind::ShopQueue: return "UI_GUIDE_SHOP_QUEUE";
+    case Kind::CheckoutLine: return "UI_GUIDE_CHECKOUT_LINE";
+    case Kind::BuildShop: return "UI_GUIDE_BUILD_READY";
+    case Kind::CarPark: return "UI_GUIDE_CAR_PARK";
+    case Kind::None: return nullptr;
+  }
+  return nullptr;
+}
+
+const char* GoalKey(Type type) {
+  switch (type) {
+    case Type::BuildShop: return "UI_GOAL_BUILD";
+    case Type::ShopLevel: return "UI_GOAL_SHOP_LEVEL";
+    case Type::Hire: return "UI_GOAL_HIRE";
+    case Type::ShopResearch: return "UI_GOAL_SHOP_RESEARCH";
+    case Type::LaneOpen: return "UI_GOAL_LANE_OPEN";
+    case Type::LaneLevel: return "UI_GOAL_LANE_LEVEL";
+    case Type::ParkingLevel: return "UI_GOAL_PARKING_LEVEL";
+    case Type::ParkingResearch: return "UI_GOAL_PARKING_RESEARCH";
+    case Type::None: return nullptr;
+  }
+  return nullptr;
+}
+
+// The highest step the first hints store.
+int LastTutorialStep() {
+  int last = 0;
+  for (const TutorialController::Step& step : TutorialController::StartUpSteps()) last = std::max(last, step.step);
+  return last;
+}
+
+}  // namespace
+
+std::unique_ptr<MarketGuide> MarketGuide::Create(UISystem& ui, engine::Engine& engine, economy::MarketView& market) {
+  engine::ui::UiObject* chip = ui.canvas().root().FindDescendant(kChip);
+  if (!chip) return nullptr;
+  engine::ui::UiObject* card = ui.canvas().root().FindDescendant(kCard);
+  if (!card) {
+    throw core::ContentError(std::string("assets/ui/") + UISystem::kLayout + ".json: object \"" + kCard +
+                             "\" is missing; it goes with \"" + kChip + "\"");
+  }
+  return std::make_unique<MarketGuide>(ui, engine, market, *chip, *card);
+}
+
+MarketGuide::MarketGuide(UISystem& ui, engine::Engine& engine, economy::MarketView& market, engine::ui::UiObject& chip,
+                         engine::ui::UiObject& card)
+    : _ui(ui), _engine(engine), _market(market), _chip(chip), _card(card) {
+  const std::string file = std::string("assets/ui/") + UISystem::kLayout + ".json";
+  _chipText = &LayoutParts(chip, file).Get<engine::ui::UiText>("Text", "a \"text\"");
+  _cardText = &LayoutParts(card, file).Get<engine::ui::UiText>("Text", "a \"text\"");
+  LayoutParts(chip, file).Get<engine::ui::UiButton>("", "a \"button\"").onClick.Subscribe([this] {
+    OpenMenuFor(_bottleneck.Shown());
+  });
+  LayoutParts(card, file).Get<engine::ui::UiButton>("", "a \"button\"").onClick.Subscribe([this] {
+    OpenMenuFor(_goal);
+  });
+  _popupBackground = ui.canvas().root().FindDescendant("PopupBackground");
+  _chip.SetActive(false);
+  _card.SetActive(false);
+}
+
+bool MarketGuide::TutorialFinished() const {
+  if (_engine.settings().GetInt(TutorialController::kSettingsKey) < LastTutorialStep()) return false;
+  const TutorialController* tutorial = TutorialController::instance;
+  return !tutorial || tutorial->openStep() == 0;
+}
+
+bool MarketGuide::SomethingOpen() const {
+  return _ui.HasMenuVisible() || (_popupBackground && _popupBackground->activeSelf());
+}
+
+void MarketGuide::Tick(float deltaTime) {
+  SampleIncome(deltaTime);
+  const bool open = SomethingOpen();
+  if (open) {
+    _wasOpen = true;
+    _chip.SetActive(false);
+    _card.SetActive(false);
+    return;
+  }
+  if (_wasOpen) {
+    _wasOpen = false;
+    _bottleneck.Restart();
+    _sinceRefresh = kRefreshSeconds;
+  }
+  _bottleneck.Update(deltaTime, _market, agents::MarketAccess::WaitingLine());
+  _sinceRefresh += deltaTime;
+  if (_sinceRefresh < kRefreshSeconds) return;
+  Refresh();
+}
+
+void MarketGuide::Refresh() {
+  _sinceRefresh = 0;
+  const agents::MarketBottleneck::Reading& reading = _bottleneck.Shown();
+  _chipText->text = ChipText(reading);
+  _chip.SetActive(!_chipText->text.empty() && !SomethingOpen());
+  _goal = TutorialFinished()
+              ? agents::NextGoal::Choose(agents::NextGoal::Offers(_market, agents::MarketAccess::Parking()),
+                                         _market.money, IncomePerMinute(), reading)
+              : agents::NextGoal::Purchase{};
+  _cardText->text = GoalText(_goal);
+  _card.SetActive(!_cardText->text.empty() && !SomethingOpen());
+}
+
+void MarketGuide::SampleIncome(float deltaTime) {
+  const agents::MarketAgents* agents = agents::MarketAccess::Agents();
+  if (!agents) return;
+  _sinceIncomeSample += deltaTime;
+  if (!_paidBySecond.empty() && _sinceIncomeSample < 1.0f) return;
+  _sinceIncomeSample = 0;
+  _paidBySecond.push_back(agents->statistics.paidTotal);
+  if (static_cast<int>(_paidBySecond.size()) > kIncomeSeconds + 1) _paidBySecond.pop_front();
+}
+
+double MarketGuide::IncomePerMinute() const {
+  if (_paidBySecond.size() < 2) return 0;
+  const double seconds = static_cast<double>(_paidBySecond.size() - 1);
+  return (_paidBySecond.back() - _paidBySecond.front()) * 60.0 / seconds;
+}
+
+std::string MarketGuide::ShopName(const std::string& zone) const {
+  const economy::GeneratorModel* shop = _market.GetGeneratorModel(zone);
+  return _engine.localization().GetText(shop ? shop->NameKey() : zone, "SHOPS");
+}
+
+std::string MarketGuide::ChipText(const agents::MarketBottleneck::Reading& reading) const {
+  const char* key = ChipKey(reading.kind);
+  if (!key) return {};
+  const std::string pattern = _engine.localization().GetText(key, kSheet);
+  const engine::CultureInfo& culture = _engine.culture();
+  switch (reading.kind) {
+    case Kind::ShopQueue:
+    case Kind::BuildShop: return format::TextFormat::Format(pattern, culture, ShopName(reading.zone));
+    case Kind::CarPark: {
+      const agents::ParkingVisualModel* lot = agents::MarketAccess::Parking();
+      return format::TextFormat::Format(pattern, culture, culture.Format(lot ? lot->CarsPerMinute() : 0.0, "##0.#"));
+    }
+    case Kind::CheckoutLine:
+    case Kind::None: return pattern;
+  }
+  return pattern;
+}
+
+std::string MarketGuide::GoalText(const agents::NextGoal::Purchase& goal) const {
+  const char* key = GoalKey(goal.type);
+  if (!key) return {};
+  const engine::CultureInfo& culture = _engine.culture();
+  const std::string price = format::ExtensionsUtil::ToShortUnitWithUnits(goal.price, _engine.localization(), culture);
+  std::string subject;
+  switch (goal.type) {
+    case Type::BuildShop:
+    case Type::ShopLevel:
+    case Type::Hire:
+    case Type::ShopResearch: subject = ShopName(goal.zone); break;
+    case Type::LaneOpen:
+    case Type::LaneLevel: subject = std::to_string(core::ZoneId::LaneNumber(goal.zone).value_or(0)); break;
+    case Type::ParkingLevel:
+    case Type::ParkingResearch:
+    case Type::None: break;
+  }
+  return format::TextFormat::Format(_engine.localization().GetText(key, kSheet), culture, subject, price);
+}
+
+void MarketGuide::OpenMenuFor(const agents::MarketBottleneck::Reading& reading) {
+  switch (reading.kind) {
+    case Kind::ShopQueue:
+      if (economy::GeneratorModel* shop = _market.GetGeneratorModel(reading.zone)) _ui.ShowSellingPointMenu(*shop);
+      return;
+    case Kind::CheckoutLine: _ui.ShowCashierMenu(); return;
+    case Kind::BuildShop: _ui.ShowOfficeManagerMenu(); return;
+    case Kind::CarPark:
+      if (agents::ParkingVisualModel* lot = agents::MarketAccess::Parking()) _ui.ShowParkingMenu(*lot);
+      return;
+    case Kind::None: return;
+  }
+}
+
+void MarketGuide::OpenMenuFor(const agents::NextGoal::Purchase& goal) {
+  switch (goal.type) {
+    case Type::BuildShop: OpenMenuFor({Kind::BuildShop, goal.zone}); return;
+    case Type::ShopLevel:
+    case Type::Hire:
+    case Type::ShopResearch: OpenMenuFor({Kind::ShopQueue, goal.zone}); return;
+    case Type::LaneOpen:
+    case Type::LaneLevel: OpenMenuFor({Kind::CheckoutLine, ""}); return;
+    case Type::ParkingLevel:
+    case Type::ParkingResearch: OpenMenuFor({Kind::CarPark, ""}); return;
+    case Type::None: return;
+  }
+}
+
+}  // namespace ui
