@@ -15,6 +15,7 @@
 #include "input/SelectSystem.h"
 #include "services/AdsControl.h"
 #include "ui/CheckoutsMenu.h"
+#include "ui/FreeGemsPopup.h"
 #include "ui/LayoutMenu.h"
 #include "ui/LocalVideoProvider.h"
 #include "ui/MainMenu.h"
@@ -105,6 +106,11 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
     popups.watchVipVideoPopup = _watchVipVideoPopup.get();
   }
   _popupSystem = std::make_unique<PopUpSystem>(popups, engine().localization());
+  if (_layouts->Has(FreeGemsPopup::kLayout)) {
+    engine::ui::UiObject& gemsRoot = _layouts->Instantiate(FreeGemsPopup::kLayout, _canvas.root());
+    gemsRoot.SetActive(false);
+    _freeGemsPopup = std::make_unique<FreeGemsPopup>(gemsRoot, *this);
+  }
 
   _moneyLabel = RequireText("Money");
   _moneyUnitLabel = RequireText("MoneyUnit");
@@ -276,6 +282,7 @@ void UISystem::Tick(float deltaTime) {
     if (menu->root().activeInHierarchy()) menu->Tick(deltaTime);
   }
   if (_watchVipVideoPopup && _watchVipVideoPopup->root().activeInHierarchy()) _watchVipVideoPopup->Tick();
+  if (_freeGemsPopup && _freeGemsPopup->root().activeInHierarchy()) _freeGemsPopup->Tick();
 }
 
 MarketMenu& UISystem::AddMenu(std::unique_ptr<MarketMenu> menu) {
@@ -456,6 +463,16 @@ void UISystem::UpgradeParking() {
   if (_market) _market->UpgradeParking();
 }
 
+void UISystem::ShowFreeGemsOffer() {
+  if (!_freeGemsPopup) {
+    onVdAddGem();
+    return;
+  }
+  PlaySound("ui_open_popup");
+  _freeGemsPopup->Offer(kFreeGemsReward);
+  _popupSystem->ShowPopup(_freeGemsPopup->root());
+}
+
 void UISystem::onVdAddGem() {
   if (saveGame) saveGame();
   if (!_ads || !_ads->ShowRewardVideo(services::AdsControl::AD_GEMS)) ShowVideoUnavailable();
@@ -507,7 +524,7 @@ void UISystem::ConnectVideos(services::AdsControl& ads) {
   if (!_freeGemsButton) return;
   _freeGemsButton->SetActive(true);
   if (auto* button = _freeGemsButton->GetComponent<engine::ui::UiButton>()) {
-    button->onClick.Subscribe([this] { onVdAddGem(); });
+    button->onClick.Subscribe([this] { ShowFreeGemsOffer(); });
   }
 }
 

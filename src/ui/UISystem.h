@@ -44,6 +44,7 @@ class UiText;
 namespace ui {
 
 class CheckoutsMenu;
+class FreeGemsPopup;
 class MainMenu;
 class MarketMenu;
 class MultiplyEarningsMenu;
@@ -144,6 +145,9 @@ class UISystem : public engine::Component {
   // Per minute, over the shops built.
   double CalculateProfits() const;
   void UpgradeParking();
+  // The top bar's gems "+": what the video gives, asked first (the video
+  // itself when the assets lack the offer's layout).
+  void ShowFreeGemsOffer();
   // The free-gems video: saves, then asks the video service. Its button is
   // hidden while the game has no video service.
   void onVdAddGem();
@@ -183,6 +187,7 @@ class UISystem : public engine::Component {
   MultiplyEarningsMenu* multiplyEarningsMenu() const { return _multiplyEarningsMenu; }
   engine::ui::UiObject* saveProblemPopup() const { return _saveProblem; }
   WatchVipVideoPopup* watchVipVideoPopup() const { return _watchVipVideoPopup.get(); }
+  FreeGemsPopup* freeGemsPopup() const { return _freeGemsPopup.get(); }
 
  private:
   engine::SequenceHandle NewSequence();
@@ -208,6 +213,7 @@ class UISystem : public engine::Component {
 
   std::unique_ptr<MenusBackgroundController> _backgroundController;
   std::unique_ptr<WatchVipVideoPopup> _watchVipVideoPopup;
+  std::unique_ptr<FreeGemsPopup> _freeGemsPopup;
   std::unique_ptr<PopUpSystem> _popupSystem;
   std::unique_ptr<MainMenu> _mainMenu;
   std::map<std::string, std::unique_ptr<MarketMenu>> _menus;
