@@ -62,6 +62,8 @@ services::SplashScreen& SplashScene::Load(engine::Engine& engine, services::Acco
   splash._progressBar = &bar;
   splash.loginButton = &Require<engine::ui::UiButton>(canvas, "Splash/Login");
   splash.goTap = &splash.loginButton->object();
+  splash.playWithoutSignInButton = &Require<engine::ui::UiButton>(canvas, "Splash/PlayWithoutSignIn");
+  splash.goLoading = canvas.canvas().Find("Splash/Loading");
   splash.account = &account;
   splash.clientId = engine.settings().GetString(kClientIdKey, kDefaultClientId);
 

@@ -29,6 +29,11 @@ void SignInDialog::Ask(std::function<void(const Answer&)> done) {
 void SignInDialog::Update(float deltaTime) {
   if (!_done) return;
   const engine::Input& input = engine().input();
+  // The phone's back key closes the dialog as its cancel does.
+  if (input.GetKeyDown(engine::Key::Escape)) {
+    Close(eAnswer::CANCEL);
+    return;
+  }
   if (!input.text().empty() || input.GetKeyDown(engine::Key::Backspace)) {
     EditName(input.text(), input.GetKeyDown(engine::Key::Backspace));
   }

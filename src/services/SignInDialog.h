@@ -20,8 +20,8 @@ class AccountService;
 
 // The sign-in dialog of the splash scene: a card with the player's name
 // and a "Play" button, and a cancel. The name is filled in; what the player
-// types replaces it, backspace takes a letter back. It is what the local account service
-// shows for an interactive sign-in. With a script (--login-script) it
+// types replaces it, backspace takes a letter back, the back key cancels. It is what the
+// local account service shows for an interactive sign-in. With a script (--login-script) it
 // answers by itself a moment after it opens, the way a player would.
 class SignInDialog final : public engine::Component, public AccountDialog {
  public:

@@ -13,7 +13,11 @@ void SplashScreen::Start() {
   _complete = false;
   _timer = 0.0f;
   if (goTap) goTap->SetActive(false);
+  if (playWithoutSignInButton) playWithoutSignInButton->object().SetActive(false);
   if (loginButton) _click = loginButton->onClick.Subscribe([this] { OnclickLogin(); });
+  if (playWithoutSignInButton) {
+    _playWithoutSignInClick = playWithoutSignInButton->onClick.Subscribe([this] { OnclickPlayWithoutSignIn(); });
+  }
   if (account) account->Initialize(clientId);
 }
 
@@ -28,7 +32,9 @@ void SplashScreen::Update(float deltaTime) {
 
 void SplashScreen::OnDestroy() {
   if (loginButton) loginButton->onClick.Unsubscribe(_click);
+  if (playWithoutSignInButton) playWithoutSignInButton->onClick.Unsubscribe(_playWithoutSignInClick);
   loginButton = nullptr;
+  playWithoutSignInButton = nullptr;
 }
 
 void SplashScreen::OnclickLogin() {
@@ -45,6 +51,12 @@ void SplashScreen::OnclickLogin() {
   }
   SetState(eState::LOGGING_IN);
   _loginRoutine = engine().routines().Start(tapLoginAsync(), &gameObject());
+}
+
+void SplashScreen::OnclickPlayWithoutSignIn() {
+  if (_state != eState::READY) return;
+  engine::Log::Info("#Login# playing without signing in");
+  LoadGame(false);
 }
 
 engine::Routine SplashScreen::tapLoginAsync() {
@@ -93,14 +105,19 @@ void SplashScreen::SetState(eState state) {
     case eState::FILLING: _complete = false; break;
     case eState::READY:
       _complete = true;
+      if (goLoading) goLoading->SetActive(false);
       if (goTap) goTap->SetActive(true);
-      if (loginButton) loginButton->interactable = true;
+      if (playWithoutSignInButton) playWithoutSignInButton->object().SetActive(true);
+      SetChoicesInteractable(true);
       break;
     case eState::LOGGING_IN:
-    case eState::LEAVING:
-      if (loginButton) loginButton->interactable = false;
-      break;
+    case eState::LEAVING: SetChoicesInteractable(false); break;
   }
+}
+
+void SplashScreen::SetChoicesInteractable(bool on) {
+  if (loginButton) loginButton->interactable = on;
+  if (playWithoutSignInButton) playWithoutSignInButton->interactable = on;
 }
 
 }  // namespace services

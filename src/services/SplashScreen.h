@@ -17,14 +17,20 @@ class UiSlider;
 namespace services {
 
 // The splash scene's loading screen: a bar fills over `_duration`, then
-// the login button shows; a tap signs the player in and loads "Game".
+// the two choices show in its place: the login button, whose tap signs the
+// player in and loads "Game", and "Play without signing in", which loads
+// "Game" at once.
 //
-//   FILLING → READY (bar full, button shown) → LOGGING_IN → LEAVING
-//                ↑__________ cancelled or failed ___|
+//   FILLING → READY (bar full, choices shown) → LOGGING_IN → LEAVING
+//               │  ↑__________ cancelled or failed ___|         ↑
+//               └──────────── without signing in ───────────────┘
 //
 // Taps while a sign-in runs are ignored, so the game scene is asked for
 // once. The union id of a new sign-in goes to the settings under "userId"
-// whenever the profile arrives; nothing waits for it.
+// whenever the profile arrives; nothing waits for it. Playing without
+// signing in writes no token and leaves "userId" as it is: unset for a
+// player who never signed in (videos then ask with no player id), the
+// account's own for one still signed in on this device.
 class SplashScreen final : public engine::Component {
  public:
   enum class eState { FILLING, READY, LOGGING_IN, LEAVING };
@@ -36,6 +42,10 @@ class SplashScreen final : public engine::Component {
   engine::ui::UiSlider* _progressBar = nullptr;
   engine::ui::UiObject* goTap = nullptr;
   engine::ui::UiButton* loginButton = nullptr;  // in goTap; tapping it calls OnclickLogin
+  // Shown beside the login button; tapping it calls OnclickPlayWithoutSignIn.
+  engine::ui::UiButton* playWithoutSignInButton = nullptr;
+  // The bar and its line, put away once the choices show.
+  engine::ui::UiObject* goLoading = nullptr;
   AccountService* account = nullptr;
   std::string clientId;
 
@@ -43,6 +53,7 @@ class SplashScreen final : public engine::Component {
   void Update(float deltaTime) override;
   void OnDestroy() override;
   void OnclickLogin();
+  void OnclickPlayWithoutSignIn();
 
   bool complete() const { return _complete; }
   float timer() const { return _timer; }
@@ -53,13 +64,14 @@ class SplashScreen final : public engine::Component {
  private:
   engine::Routine tapLoginAsync();
   void SetState(eState state);
+  void SetChoicesInteractable(bool on);
   void LoadGame(bool fetchProfile);
   static void LogFailure(const AccountError& error);
 
   bool _complete = false;
   float _timer = 0.0f;
   eState _state = eState::FILLING;
-  engine::Signal<>::Id _click = 0;
+  engine::Signal<>::Id _click = 0, _playWithoutSignInClick = 0;
   engine::RoutineRunner::Id _loginRoutine = 0;
 };
 

@@ -15,6 +15,7 @@ set(SHOPFRONT_UI_SOURCES
   ui/CameraGlideToNewShop.cpp
   ui/UiLayouts.cpp
   ui/WatchVipVideoPopup.cpp
+  ui/FreeGemsPopup.cpp
   ui/WidgetAnimation.cpp
   ui/MarketButton.cpp
   ui/MarketRepeatableButton.cpp

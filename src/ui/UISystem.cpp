@@ -15,6 +15,7 @@
 #include "input/SelectSystem.h"
 #include "services/AdsControl.h"
 #include "ui/CheckoutsMenu.h"
+#include "ui/FreeGemsPopup.h"
 #include "ui/LayoutMenu.h"
 #include "ui/LocalVideoProvider.h"
 #include "ui/MainMenu.h"
@@ -106,6 +107,11 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
     popups.watchVipVideoPopup = _watchVipVideoPopup.get();
   }
   _popupSystem = std::make_unique<PopUpSystem>(popups, engine().localization());
+  if (_layouts->Has(FreeGemsPopup::kLayout)) {
+    engine::ui::UiObject& gemsRoot = _layouts->Instantiate(FreeGemsPopup::kLayout, _canvas.root());
+    gemsRoot.SetActive(false);
+    _freeGemsPopup = std::make_unique<FreeGemsPopup>(gemsRoot, *this);
+  }
 
   _moneyLabel = RequireText("Money");
   _moneyUnitLabel = RequireText("MoneyUnit");
@@ -296,6 +302,7 @@ void UISystem::Tick(float deltaTime) {
   }
   if (_watchVipVideoPopup && _watchVipVideoPopup->root().activeInHierarchy()) _watchVipVideoPopup->Tick();
   if (_guide) _guide->Tick(deltaTime);
+  if (_freeGemsPopup && _freeGemsPopup->root().activeInHierarchy()) _freeGemsPopup->Tick();
 }
 
 MarketMenu& UISystem::AddMenu(std::unique_ptr<MarketMenu> menu) {
@@ -514,6 +521,16 @@ void UISystem::UpgradeParking() {
   if (_market) _market->UpgradeParking();
 }
 
+void UISystem::ShowFreeGemsOffer() {
+  if (!_freeGemsPopup) {
+    onVdAddGem();
+    return;
+  }
+  PlaySound("ui_open_popup");
+  _freeGemsPopup->Offer(kFreeGemsReward);
+  _popupSystem->ShowPopup(_freeGemsPopup->root());
+}
+
 void UISystem::onVdAddGem() {
   if (saveGame) saveGame();
   if (!_ads || !_ads->ShowRewardVideo(services::AdsControl::AD_GEMS)) ShowVideoUnavailable();
@@ -565,7 +582,7 @@ void UISystem::ConnectVideos(services::AdsControl& ads) {
   if (!_freeGemsButton) return;
   _freeGemsButton->SetActive(true);
   if (auto* button = _freeGemsButton->GetComponent<engine::ui::UiButton>()) {
-    button->onClick.Subscribe([this] { onVdAddGem(); });
+    button->onClick.Subscribe([this] { ShowFreeGemsOffer(); });
   }
 }
 

@@ -45,6 +45,7 @@ class UiText;
 namespace ui {
 
 class CheckoutsMenu;
+class FreeGemsPopup;
 class MainMenu;
 class MarketGuide;
 class MarketMenu;
@@ -149,6 +150,9 @@ class UISystem : public engine::Component {
   // Per minute, over the shops built.
   double CalculateProfits() const;
   void UpgradeParking();
+  // The top bar's gems "+": what the video gives, asked first (the video
+  // itself when the assets lack the offer's layout).
+  void ShowFreeGemsOffer();
   // The free-gems video: saves, then asks the video service. Its button is
   // hidden while the game has no video service.
   void onVdAddGem();
@@ -197,6 +201,7 @@ class UISystem : public engine::Component {
   WatchVipVideoPopup* watchVipVideoPopup() const { return _watchVipVideoPopup.get(); }
   // The bottleneck chip and the next-goal card; null without a market.
   MarketGuide* guide() const { return _guide.get(); }
+  FreeGemsPopup* freeGemsPopup() const { return _freeGemsPopup.get(); }
 
  private:
   engine::SequenceHandle NewSequence();
@@ -225,6 +230,7 @@ class UISystem : public engine::Component {
 
   std::unique_ptr<MenusBackgroundController> _backgroundController;
   std::unique_ptr<WatchVipVideoPopup> _watchVipVideoPopup;
+  std::unique_ptr<FreeGemsPopup> _freeGemsPopup;
   std::unique_ptr<PopUpSystem> _popupSystem;
   std::unique_ptr<MainMenu> _mainMenu;
   std::map<std::string, std::unique_ptr<MarketMenu>> _menus;

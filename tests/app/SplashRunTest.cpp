@@ -79,10 +79,27 @@ TEST_F(SplashRunTest, ACancelledSignInStaysOnTheSplashWithTheButton) {
   const Run cancelled = Play("--frames 240 --login-script cancel" + Tap());
   EXPECT_EQ(cancelled.summary["scene"], "Splash");
   EXPECT_TRUE(Shows(cancelled.summary, "Splash/Login"));
+  EXPECT_TRUE(Shows(cancelled.summary, "Splash/PlayWithoutSignIn"));
   EXPECT_FALSE(Shows(cancelled.summary, "Splash/SignIn"));
   EXPECT_NE(cancelled.log.find("encounter exception:80002"), std::string::npos) << cancelled.log;
   EXPECT_NE(cancelled.log.find("登录取消"), std::string::npos);
   EXPECT_FALSE(fs::exists(folder / "data" / "account_token"));
+}
+
+// Signing in is not a wall: after a cancel the other choice still leads
+// into the game, with no account made on the way.
+TEST_F(SplashRunTest, AfterACancelledSignInPlayingWithoutSigningInReachesTheGame) {
+  const Run played = Play("--frames 330 --login-script cancel --input-script " +
+                          Script(std::string(kTapLogin) + "2.8 tap-ui Splash/PlayWithoutSignIn\n"));
+  EXPECT_EQ(played.summary["scene"], "Game") << played.log;
+  EXPECT_TRUE(played.summary["ui"]["missed_targets"].empty()) << played.summary["ui"]["missed_targets"];
+  EXPECT_NE(played.log.find("登录取消"), std::string::npos) << "the sign-in was cancelled first";
+  EXPECT_NE(played.log.find("#Login# playing without signing in"), std::string::npos);
+  EXPECT_FALSE(played.summary["zones"].empty()) << "the game scene runs its market";
+  EXPECT_FALSE(fs::exists(folder / "data" / "account_token"));
+  std::ifstream settingsFile(folder / "data" / "settings.json");
+  const json settings = json::parse(settingsFile, nullptr, false);
+  EXPECT_FALSE(settings.is_object() && settings.contains("userId")) << settings;
 }
 
 TEST_F(SplashRunTest, SkipSplashOpensOnTheGame) {

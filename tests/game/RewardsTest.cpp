@@ -18,7 +18,9 @@
 #include "game/MarketSystem.h"
 #include "game/RewardedVideos.h"
 #include "services/AdsControl.h"
+#include "ui/FreeGemsPopup.h"
 #include "ui/MultiplyEarningsMenu.h"
+#include "ui/PopUpSystem.h"
 #include "ui/UISystem.h"
 #include "ui/WelcomeBackMenu.h"
 
@@ -88,6 +90,15 @@ class RewardsTest : public ::testing::Test {
   }
   // The intro offers the payout at 0.6 s; the menu is open 0.3 s later.
   void RunIntro() { RunFrames(60); }
+
+  // A quick tap, down and up within one frame, where the player sees `target`.
+  void TapOn(const engine::ui::UiObject& target) {
+    const glm::vec4 bounds = target.ScreenBounds();
+    const glm::vec2 centre(bounds.x + bounds.z / 2, bounds.y + bounds.w / 2);
+    interface().module().PointerDown(1, centre, platform->time());
+    interface().module().PointerUp(1, centre, platform->time());
+    RunFrames(1);
+  }
 
   economy::MarketView& market() const { return *game::MarketSystem::_instance->View(); }
   ui::UISystem& interface() const { return *ui::UISystem::instance; }
@@ -380,6 +391,43 @@ TEST_F(RewardsTest, AFreeGemsVideoWatchedAddsTenGemsAndSavesThem) {
     EXPECT_EQ(market().gems, c.gems);
     EXPECT_EQ(SavedGame()["gems"].get<int>(), c.gems);
     EXPECT_EQ(interface().canvas().Find("Gems")->GetComponent<engine::ui::UiText>()->text, std::to_string(c.gems));
+  }
+}
+
+// The gems "+" first says what it gives; only "Watch video" starts the
+// video, and "No, thanks" leaves the gems as they were.
+TEST_F(RewardsTest, TheGemsPlusAsksBeforeAVideoStarts) {
+  struct Case {
+    const char* answer;  // the pop-up's button the player taps
+    int gems;
+  };
+  for (const Case& c : {Case{"Close", 20}, Case{"Watch", 30}}) {
+    SCOPED_TRACE(c.answer);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "settings.json") << R"({"TutComplete": 1})";
+    Start("succeed");
+    RunIntro();
+    interface().HideCurrentMenu();  // the welcome-back offer, if any
+    RunFrames(30);
+    ASSERT_NE(interface().freeGemsPopup(), nullptr);
+    engine::ui::UiObject& popup = interface().freeGemsPopup()->root();
+
+    TapOn(*interface().canvas().Find("FreeGems"));
+    ASSERT_TRUE(popup.activeInHierarchy());
+    EXPECT_EQ(interface().popups().currentPopup(), &popup) << "an ordinary pop-up, which the back key closes";
+    EXPECT_EQ(popup.Find("Description")->GetComponent<engine::ui::UiText>()->text, "Watch a video for 10 gems?");
+    EXPECT_EQ(popup.Find("Reward/Amount")->GetComponent<engine::ui::UiText>()->text, "10");
+    RunFrames(120);
+    EXPECT_EQ(market().gems, 20) << "no video runs while the offer is asked";
+
+    TapOn(*popup.Find(c.answer));
+    EXPECT_FALSE(popup.activeInHierarchy());
+    RunFrames(120);
+    EXPECT_EQ(market().gems, c.gems);
+    if (fs::exists(folder / "SaveSave.bytes")) {
+      EXPECT_EQ(SavedGame()["gems"].get<int>(), c.gems);
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "game/GamePlaySytem.h"
 #include "game/GameScene.h"
 #include "game/SplashCanvas.h"
+#include "services/AdsControl.h"
 #include "services/LocalAccountService.h"
 #include "services/SignInDialog.h"
 #include "services/SplashScreen.h"
@@ -115,6 +116,8 @@ TEST_F(SplashSceneTest, TheBarFillsOverItsDurationThenTheButtonShows) {
   EXPECT_FLOAT_EQ(splash._progressBar->value(), 1.0f);
   EXPECT_TRUE(splash.complete());
   EXPECT_TRUE(splash.goTap->activeSelf());
+  EXPECT_TRUE(splash.playWithoutSignInButton->object().activeSelf()) << "both choices show together";
+  EXPECT_FALSE(splash.goLoading->activeSelf()) << "the full bar makes room for them";
 }
 
 TEST_F(SplashSceneTest, ADurationOfZeroShowsTheButtonOnTheFirstFrame) {
@@ -223,9 +226,72 @@ TEST_F(SplashSceneTest, ACancelledOrFailedSignInLeavesTheSplashWithTheButtonUsab
     EXPECT_EQ(splash.state(), SplashScreen::eState::READY);
     EXPECT_TRUE(splash.goTap->activeInHierarchy());
     EXPECT_TRUE(splash.loginButton->interactable);
+    EXPECT_TRUE(splash.playWithoutSignInButton->object().activeInHierarchy());
+    EXPECT_TRUE(splash.playWithoutSignInButton->interactable);
     EXPECT_FALSE(DialogOpen());
     EXPECT_TRUE(Logged("encounter exception:" + std::to_string(c.code) + " message:"));
     EXPECT_EQ(Logged("登录取消"), c.cancelLine);
+  }
+}
+
+// On a phone the back key is how a dialog is left: it cancels the sign-in
+// and the splash offers both choices again.
+TEST_F(SplashSceneTest, TheBackKeyCancelsTheSignInDialog) {
+  SplashScreen& splash = Open(std::nullopt);
+  Run(splash._duration + 0.1f);
+  Tap();
+  ASSERT_TRUE(DialogOpen());
+  platform->input().PressKey(engine::Key::Escape);
+  platform->Tick(kStep);
+  platform->input().ReleaseKey(engine::Key::Escape);
+  Run(0.2f);
+  EXPECT_FALSE(DialogOpen());
+  EXPECT_EQ(splash.state(), SplashScreen::eState::READY);
+  EXPECT_TRUE(splash.loginButton->interactable);
+  EXPECT_TRUE(splash.playWithoutSignInButton->interactable);
+  EXPECT_TRUE(Logged("登录取消"));
+  EXPECT_EQ(platform->scenes().current(), game::SplashScene::kName);
+  EXPECT_FALSE(platform->application().quitRequested());
+}
+
+// Playing without signing in is no sign-in at all: the game starts, no
+// token or profile is made, "userId" stays as it was, and videos still load.
+TEST_F(SplashSceneTest, PlayingWithoutSigningInStartsTheGameWithoutAnAccount) {
+  struct Case {
+    const char* name;
+    bool cancelFirst;
+    const char* userIdBefore;  // "" : never set
+  };
+  for (const Case c : {Case{"a fresh player", false, ""}, Case{"after a cancelled sign-in", true, ""},
+                       Case{"a player signed in on an earlier day", false, "union-earlier"}}) {
+    SCOPED_TRACE(c.name);
+    platform.reset();
+    account.reset();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    lines.clear();
+    gameLoads = 0;
+    SplashScreen& splash = Open(AccountDialog::eAnswer::CANCEL);
+    if (*c.userIdBefore) platform->settings().SetString(SplashScreen::kUserIdKey, c.userIdBefore);
+    Run(splash._duration + 0.1f);
+    if (c.cancelFirst) {
+      Tap();
+      Run(services::SignInDialog::kScriptedAnswerSeconds + 0.2f);
+      ASSERT_EQ(splash.state(), SplashScreen::eState::READY);
+    }
+    ASSERT_TRUE(splash.playWithoutSignInButton->object().activeInHierarchy());
+    splash.playWithoutSignInButton->onClick.Emit();
+    platform->Tick(kStep);
+    Run(2.0f);
+
+    EXPECT_EQ(platform->scenes().current(), game::GameScene::kName);
+    EXPECT_EQ(gameLoads, 1);
+    EXPECT_TRUE(Logged("#Login# playing without signing in"));
+    EXPECT_FALSE(fs::exists(account->TokenPath()));
+    EXPECT_FALSE(fs::exists(account->ProfilePath()));
+    EXPECT_EQ(platform->settings().GetString(SplashScreen::kUserIdKey), c.userIdBefore);
+    ASSERT_NE(services::AdsControl::Instance(), nullptr);
+    EXPECT_TRUE(services::AdsControl::Instance()->IsRewardVideoReady()) << "the videos need no account";
   }
 }
 
