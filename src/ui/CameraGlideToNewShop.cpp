@@ -2,6 +2,7 @@
 
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
+#include "engine/SceneObject.h"
 #include "input/CameraMovementController.h"
 #include "ui/PopUpSystem.h"
 #include "ui/UISystem.h"
@@ -34,7 +35,12 @@ void CameraGlideToNewShop::Update(float /*deltaTime*/) {
   const economy::GeneratorModel* shop = _market->GetGeneratorModel(_pendingShop);
   _pendingShop.clear();
   if (!shop || shop->level == 0) return;
-  _camera->GlideTo(shop->transform().position(), kGlideSeconds);
+  // The middle of the shop's ground, queues included, where it has one.
+  glm::vec3 middle = shop->transform().position();
+  if (const auto& footprint = shop->gameObject().collider) {
+    middle += shop->transform().rotation() * glm::vec3(footprint->center.x, 0.0f, footprint->center.z);
+  }
+  _camera->GlideTo(middle, kGlideSeconds);
 }
 
 }  // namespace ui

@@ -98,7 +98,8 @@ TEST_F(CameraGlideToNewShopTest, TheGlideWaitsForTheOfficeToCloseThenEasesToTheN
   }
   ASSERT_TRUE(camera->IsGliding()) << "no glide once the office closed";
   EXPECT_FALSE(uiSystem().HasMenuVisible());
-  const glm::vec3 bakery = market().GetGeneratorModel("BAKERY")->transform().position();
+  const economy::GeneratorModel& shop = *market().GetGeneratorModel("BAKERY");
+  const glm::vec3 bakery = shop.transform().position() + glm::vec3(0, 0, shop.gameObject().collider->center.z);
   const glm::vec3 end = camera->targetPosition;
   std::vector<float> left{glm::distance(CameraAt(), end)};  // distance to the end, frame by frame
   for (int frame = 0; frame < 90; ++frame) {
