@@ -51,9 +51,9 @@ class QuickTapWindowTest : public testing_support::WindowedGame {
 
   // The market left running for `seconds` on the same save, headless.
   void LeaveRunning(int seconds) {
-    const auto result = testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " +
-                                                    std::to_string(seconds) + " --data-dir " +
-                                                    (folder / "data").string());
+    const auto result =
+        testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                                    " --data-dir " + (folder / "data").string());
     ASSERT_EQ(result.exitCode, 0) << result.errors;
   }
 
@@ -79,8 +79,8 @@ TEST_F(QuickTapWindowTest, QuickClicksOnAShopsUpgradeLevelItOnceEach) {
   // Three mouse clicks where the button is, on a new game: three levels.
   const std::string button = CentreOf(fingers, upgrade);
   FreshDataFolder();
-  const json mouse = Play("0.5 click " + fruit + "\n1.5 click " + button + "\n2.0 click " + button + "\n2.5 click " +
-                          button + "\n");
+  const json mouse =
+      Play("0.5 click " + fruit + "\n1.5 click " + button + "\n2.0 click " + button + "\n2.5 click " + button + "\n");
   EXPECT_EQ(mouse["zones"]["FRUIT"]["level"], 4) << mouse["zones"]["FRUIT"].dump();
   EXPECT_EQ(Saved()["zones"]["FRUIT"]["level"], 4);
 }
@@ -92,8 +92,11 @@ TEST_F(QuickTapWindowTest, ATouchThatClosesAPopUpNeverReachesTheWorldBeneath) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   const std::string tutorialDone = R"({"TutComplete":99})";
   const std::string vipSoon = "--vip-delay 2 ";
+  // The view dragged up first, so that the car park lies under "No, thanks".
+  const std::string pan = "1.0 drag 270 600 270 420 0.5\n";
   FreshDataFolder(tutorialDone);
-  const std::string vip = TapPointOf(Summary("--dt 0.05 " + vipSoon + "--frames 300"), "VIP");
+  const std::string vip =
+      TapPointOf(Summary("--dt 0.05 " + vipSoon + "--frames 300 --input-script " + Script(pan)), "VIP");
 
   const struct {
     const char* name;
@@ -109,7 +112,7 @@ TEST_F(QuickTapWindowTest, ATouchThatClosesAPopUpNeverReachesTheWorldBeneath) {
   };
   for (const auto& c : kCases) {
     FreshDataFolder(tutorialDone);
-    const json played = Play("15.5 tap " + vip + "\n" + c.closing, vipSoon + "--frames 1000");
+    const json played = Play(pan + "15.5 tap " + vip + "\n" + c.closing, vipSoon + "--frames 1000");
     EXPECT_TRUE(played["ui"]["missed_targets"].empty()) << c.name << ": " << played["ui"]["missed_targets"].dump();
     EXPECT_EQ(played["menus_shown"], json(c.shown)) << c.name;
     EXPECT_TRUE(played["ui"]["menu"].is_null()) << c.name;
