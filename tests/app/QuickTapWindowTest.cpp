@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -148,6 +149,54 @@ TEST_F(QuickTapWindowTest, TheBackKeyClosesTheMenuFirstThenSavesAndQuits) {
   EXPECT_GE(played["frames"].get<int>(), 80);
   EXPECT_LT(played["frames"].get<int>(), 100);
   EXPECT_EQ(Saved()["money"], played["money"]) << "the quitting press saved";
+}
+
+// A new game played by quick clicks alone (no holds): mouse clicks on the
+// buildings where the summary lists them, quick taps on the menus' buttons
+// by name; between the sittings the market runs on its own, headless.
+TEST_F(QuickTapWindowTest, ANewGamePlayedByQuickClicksAloneBuildsTheBakeryASecondLaneAndALargerCarPark) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const std::string fruit = TapPointOf(Summary("--frames 30"), "ZONE");
+  std::string levels;
+  for (const char* at : {"1.0", "1.3", "1.6", "1.9"}) levels += std::string(at) + " tap-ui " + kUpgradeShop + " 0\n";
+  const json first = Play("0.5 click " + fruit + "\n" + levels +
+                          "2.5 tap-ui SellingPointMenu/Blocks/Hire/Button 0\n"
+                          "3.0 tap-ui SellingPointMenu/Back 0\n");
+  EXPECT_TRUE(first["ui"]["missed_targets"].empty()) << first["ui"]["missed_targets"].dump();
+  EXPECT_EQ(first["zones"]["FRUIT"]["level"], 5) << first["zones"]["FRUIT"].dump();
+  EXPECT_EQ(first["zones"]["FRUIT"]["employeesBought"], 1);
+
+  LeaveRunning(150);
+  const json second = Play(
+      "0.5 tap-ui OfficeManagerMenu 0\n"
+      "1.5 tap-ui BuildBAKERYButton 0\n"
+      "2.5 tap-ui OfficeManagerMenu/Back 0\n");
+  EXPECT_TRUE(second["ui"]["missed_targets"].empty()) << second["ui"]["missed_targets"].dump();
+  EXPECT_EQ(second["zones"]["BAKERY"]["level"], 1) << second["zones"]["BAKERY"].dump();
+
+  LeaveRunning(900);
+  const json later = Summary("--frames 30");
+  ASSERT_GT(later["money"].get<double>(), 1500.0 + 8000.0) << "the lane and the lot should be affordable by now";
+  const json third = Summary("--dt 0.05 --summary-file " + (folder / "summary.json").string() + " --input-script " +
+                             Script("0.5 click " + TapPointOf(later, "CHECKOUT") +
+                                    "\n"
+                                    "1.5 tap-ui CheckoutsMenu/Rows/HireCheckoutSlot/Lock/HireCheckoutButton 0\n"
+                                    "2.5 tap-ui CheckoutsMenu/Back 0\n"
+                                    "3.0 click " +
+                                    TapPointOf(later, "PARKING") +
+                                    "\n"
+                                    "4.0 tap-ui ParkingMenu/Blocks/Upgrade/UpgradeParkingButton 0\n"
+                                    "5.0 tap-ui ParkingMenu/Back 0\n"));
+  EXPECT_TRUE(third["ui"]["missed_targets"].empty()) << third["ui"]["missed_targets"].dump();
+  EXPECT_EQ(third["menus_shown"], json({"CheckoutsMenu", "ParkingMenu"}));
+  // The summary file tells the same as the summary line.
+  std::ifstream file(folder / "summary.json");
+  const json written = json::parse(file);
+  EXPECT_EQ(written, third);
+  EXPECT_EQ(written["zones"]["BAKERY"]["level"], 1);
+  EXPECT_EQ(written["zones"]["CHECKOUT2"]["level"], 1) << written["zones"].dump();
+  EXPECT_EQ(written["zones"]["PARKING"]["level"], 2) << written["zones"].dump();
+  EXPECT_EQ(Saved()["zones"]["PARKING"]["level"], 2);
 }
 
 }  // namespace
