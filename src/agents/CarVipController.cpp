@@ -69,6 +69,7 @@ void CarVipController::SetStatus(eStatus status) { _Status = status; }
 
 void CarVipController::Park() {
   SetStatus(eStatus::PARKING);
+  engine::Log::Info("VIP car parked, waiting for a tap");
   ShowGlow();
 }
 

@@ -378,6 +378,11 @@ bool UISystem::CloseTopmost() {
   return true;
 }
 
+void UISystem::NoteShown(const std::string& name) {
+  engine::Log::Info("#UI# Show " + name);
+  _menusShown.push_back(name);
+}
+
 bool UISystem::CloseVideo() {
   if (!_localVideo || !_localVideo->activeInHierarchy()) return false;
   for (const char* name : {"Close", "Skip"}) {

@@ -206,7 +206,7 @@ class UISystem : public engine::Component {
  private:
   engine::SequenceHandle NewSequence();
   void PlaySound(const char* name);
-  void NoteShown(const std::string& name) { _menusShown.push_back(name); }
+  void NoteShown(const std::string& name);
   // The local video, when it shows, as its close (or skip) button.
   bool CloseVideo();
   void Transition(MarketMenu& menu);

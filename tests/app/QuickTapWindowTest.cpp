@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -51,9 +52,9 @@ class QuickTapWindowTest : public testing_support::WindowedGame {
 
   // The market left running for `seconds` on the same save, headless.
   void LeaveRunning(int seconds) {
-    const auto result = testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " +
-                                                    std::to_string(seconds) + " --data-dir " +
-                                                    (folder / "data").string());
+    const auto result =
+        testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                                    " --data-dir " + (folder / "data").string());
     ASSERT_EQ(result.exitCode, 0) << result.errors;
   }
 
@@ -79,8 +80,8 @@ TEST_F(QuickTapWindowTest, QuickClicksOnAShopsUpgradeLevelItOnceEach) {
   // Three mouse clicks where the button is, on a new game: three levels.
   const std::string button = CentreOf(fingers, upgrade);
   FreshDataFolder();
-  const json mouse = Play("0.5 click " + fruit + "\n1.5 click " + button + "\n2.0 click " + button + "\n2.5 click " +
-                          button + "\n");
+  const json mouse =
+      Play("0.5 click " + fruit + "\n1.5 click " + button + "\n2.0 click " + button + "\n2.5 click " + button + "\n");
   EXPECT_EQ(mouse["zones"]["FRUIT"]["level"], 4) << mouse["zones"]["FRUIT"].dump();
   EXPECT_EQ(Saved()["zones"]["FRUIT"]["level"], 4);
 }
@@ -92,8 +93,11 @@ TEST_F(QuickTapWindowTest, ATouchThatClosesAPopUpNeverReachesTheWorldBeneath) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   const std::string tutorialDone = R"({"TutComplete":99})";
   const std::string vipSoon = "--vip-delay 2 ";
+  // The view dragged up first, so that the car park lies under "No, thanks".
+  const std::string pan = "1.0 drag 270 600 270 420 0.5\n";
   FreshDataFolder(tutorialDone);
-  const std::string vip = TapPointOf(Summary("--dt 0.05 " + vipSoon + "--frames 300"), "VIP");
+  const std::string vip =
+      TapPointOf(Summary("--dt 0.05 " + vipSoon + "--frames 300 --input-script " + Script(pan)), "VIP");
 
   const struct {
     const char* name;
@@ -109,7 +113,7 @@ TEST_F(QuickTapWindowTest, ATouchThatClosesAPopUpNeverReachesTheWorldBeneath) {
   };
   for (const auto& c : kCases) {
     FreshDataFolder(tutorialDone);
-    const json played = Play("15.5 tap " + vip + "\n" + c.closing, vipSoon + "--frames 1000");
+    const json played = Play(pan + "15.5 tap " + vip + "\n" + c.closing, vipSoon + "--frames 1000");
     EXPECT_TRUE(played["ui"]["missed_targets"].empty()) << c.name << ": " << played["ui"]["missed_targets"].dump();
     EXPECT_EQ(played["menus_shown"], json(c.shown)) << c.name;
     EXPECT_TRUE(played["ui"]["menu"].is_null()) << c.name;
@@ -145,6 +149,54 @@ TEST_F(QuickTapWindowTest, TheBackKeyClosesTheMenuFirstThenSavesAndQuits) {
   EXPECT_GE(played["frames"].get<int>(), 80);
   EXPECT_LT(played["frames"].get<int>(), 100);
   EXPECT_EQ(Saved()["money"], played["money"]) << "the quitting press saved";
+}
+
+// A new game played by quick clicks alone (no holds): mouse clicks on the
+// buildings where the summary lists them, quick taps on the menus' buttons
+// by name; between the sittings the market runs on its own, headless.
+TEST_F(QuickTapWindowTest, ANewGamePlayedByQuickClicksAloneBuildsTheBakeryASecondLaneAndALargerCarPark) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const std::string fruit = TapPointOf(Summary("--frames 30"), "ZONE");
+  std::string levels;
+  for (const char* at : {"1.0", "1.3", "1.6", "1.9"}) levels += std::string(at) + " tap-ui " + kUpgradeShop + " 0\n";
+  const json first = Play("0.5 click " + fruit + "\n" + levels +
+                          "2.5 tap-ui SellingPointMenu/Blocks/Hire/Button 0\n"
+                          "3.0 tap-ui SellingPointMenu/Back 0\n");
+  EXPECT_TRUE(first["ui"]["missed_targets"].empty()) << first["ui"]["missed_targets"].dump();
+  EXPECT_EQ(first["zones"]["FRUIT"]["level"], 5) << first["zones"]["FRUIT"].dump();
+  EXPECT_EQ(first["zones"]["FRUIT"]["employeesBought"], 1);
+
+  LeaveRunning(150);
+  const json second = Play(
+      "0.5 tap-ui OfficeManagerMenu 0\n"
+      "1.5 tap-ui BuildBAKERYButton 0\n"
+      "2.5 tap-ui OfficeManagerMenu/Back 0\n");
+  EXPECT_TRUE(second["ui"]["missed_targets"].empty()) << second["ui"]["missed_targets"].dump();
+  EXPECT_EQ(second["zones"]["BAKERY"]["level"], 1) << second["zones"]["BAKERY"].dump();
+
+  LeaveRunning(900);
+  const json later = Summary("--frames 30");
+  ASSERT_GT(later["money"].get<double>(), 1500.0 + 8000.0) << "the lane and the lot should be affordable by now";
+  const json third = Summary("--dt 0.05 --summary-file " + (folder / "summary.json").string() + " --input-script " +
+                             Script("0.5 click " + TapPointOf(later, "CHECKOUT") +
+                                    "\n"
+                                    "1.5 tap-ui CheckoutsMenu/Rows/HireCheckoutSlot/Lock/HireCheckoutButton 0\n"
+                                    "2.5 tap-ui CheckoutsMenu/Back 0\n"
+                                    "3.0 click " +
+                                    TapPointOf(later, "PARKING") +
+                                    "\n"
+                                    "4.0 tap-ui ParkingMenu/Blocks/Upgrade/UpgradeParkingButton 0\n"
+                                    "5.0 tap-ui ParkingMenu/Back 0\n"));
+  EXPECT_TRUE(third["ui"]["missed_targets"].empty()) << third["ui"]["missed_targets"].dump();
+  EXPECT_EQ(third["menus_shown"], json({"CheckoutsMenu", "ParkingMenu"}));
+  // The summary file tells the same as the summary line.
+  std::ifstream file(folder / "summary.json");
+  const json written = json::parse(file);
+  EXPECT_EQ(written, third);
+  EXPECT_EQ(written["zones"]["BAKERY"]["level"], 1);
+  EXPECT_EQ(written["zones"]["CHECKOUT2"]["level"], 1) << written["zones"].dump();
+  EXPECT_EQ(written["zones"]["PARKING"]["level"], 2) << written["zones"].dump();
+  EXPECT_EQ(Saved()["zones"]["PARKING"]["level"], 2);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/SettingsAndPremiumWindowTest.cpp
   app/TouchPlayTest.cpp
   app/QuickTapWindowTest.cpp
+  app/XTestWindowTest.cpp
   app/VipCarWindowTest.cpp
   app/TutorialWindowTest.cpp
   app/PhoneScreenWindowTest.cpp

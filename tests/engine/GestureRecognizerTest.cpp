@@ -213,9 +213,12 @@ TEST(GestureRecognizerTest, CancellingEndsWhatRuns) {
 // its last position counts.
 TEST(GestureRecognizerTest, InterfaceHitTestUsesWhereTheFingerWentDown) {
   GestureRecognizer gestures;
+  gestures.FingerDown(3, {10, 900}, 0.0);
+  EXPECT_FALSE(gestures.IsPointerOverInterface(3));  // no interface installed
+  gestures.FingerUp(3, {10, 900}, 0.05);
+  bool panelShown = true;
+  gestures.SetInterfaceHitTest([&panelShown](glm::vec2 p) { return panelShown && p.y > 800; });
   gestures.FingerDown(4, {10, 900}, 0.0);
-  EXPECT_FALSE(gestures.IsPointerOverInterface(4));  // no interface installed
-  gestures.SetInterfaceHitTest([](glm::vec2 p) { return p.y > 800; });
   EXPECT_TRUE(gestures.IsPointerOverInterface(4));
   gestures.FingerMove(4, {10, 100}, 0.1);
   EXPECT_TRUE(gestures.IsPointerOverInterface(4));
@@ -226,6 +229,24 @@ TEST(GestureRecognizerTest, InterfaceHitTestUsesWhereTheFingerWentDown) {
   EXPECT_FALSE(gestures.IsPointerOverInterface(5));   // went down on the world
   EXPECT_FALSE(gestures.IsPointerOverInterface(99));  // unknown pointer
   EXPECT_TRUE(gestures.IsScreenPointOverInterface({0, 850}));
+}
+
+// The press decides: a button that closes its pop-up on the release is gone
+// when the tap is recognised, yet the tap stays the interface's.
+TEST(GestureRecognizerTest, ATapThatBeganOnTheInterfaceStaysItsAfterThePanelHasGone) {
+  GestureRecognizer gestures;
+  bool panelShown = true;
+  gestures.SetInterfaceHitTest([&panelShown](glm::vec2 p) { return panelShown && p.y > 800; });
+  std::vector<bool> tapsOverInterface;
+  gestures.onSimpleTap.Subscribe([&](const engine::Gesture& g) { tapsOverInterface.push_back(g.isOverInterface); });
+  for (const float y : {900.0f, 100.0f}) {
+    panelShown = true;
+    gestures.FingerDown(1, {10, y}, 0.0);
+    panelShown = false;  // the release closes the panel before the gestures hear of it
+    EXPECT_EQ(gestures.IsPointerOverInterface(1), y > 800) << y;
+    gestures.FingerUp(1, {10, y}, 0.1);
+  }
+  EXPECT_EQ(tapsOverInterface, (std::vector<bool>{true, false}));
 }
 
 TEST(SignalTest, AListenerRemovedDuringAnEmitIsNotCalledAfterwards) {
