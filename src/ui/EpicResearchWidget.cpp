@@ -5,6 +5,8 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/TweenManager.h"
+#include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiObject.h"
 #include "engine/ui/UiText.h"
@@ -13,6 +15,7 @@
 #include "ui/ButtonPriceReactive.h"
 #include "ui/LayoutParts.h"
 #include "ui/MarketButton.h"
+#include "ui/UIAnimations.h"
 
 namespace ui {
 namespace {
@@ -22,7 +25,9 @@ const std::string kEpicRowLayoutFile = "assets/ui/widget_epic_research.json";
 }  // namespace
 
 EpicResearchWidget::~EpicResearchWidget() {
-  if (_upgrade) _upgrade->button().onClick.Unsubscribe(_clickListener);
+  if (!_upgrade) return;
+  _upgrade->button().onClick.Unsubscribe(_clickListener);
+  _upgrade->button().onRefused.Unsubscribe(_refusedListener);
 }
 
 void EpicResearchWidget::FindParts() {
@@ -39,8 +44,10 @@ void EpicResearchWidget::FindParts() {
     throw core::ContentError(kEpicRowLayoutFile + ": the price button \"" + row.name + "/Upgrade\" needs a label");
   }
   _completeObject = &parts.Object("Complete");
+  _refusedObject = &parts.Object("Upgrade/Refused");
   _upgrade = upgrade;
   _clickListener = _upgrade->button().onClick.Subscribe([this] { BuyInGame(); });
+  _refusedListener = _upgrade->button().onRefused.Subscribe([this] { OnRefusedTap(); });
 }
 
 void EpicResearchWidget::LoadData(const core::PremiumResearchStaticModel& model) {
@@ -102,6 +109,27 @@ void EpicResearchWidget::BuyInGame() {
   _isComplete = true;
   RefreshVisuals();
   if (_onPurchaseCompleted) _onPurchaseCompleted();
+}
+
+// The button is grey for a shortage of gems alone; a refusal for another
+// reason (the research bought) says nothing.
+void EpicResearchWidget::OnRefusedTap() {
+  if (_isComplete || !_context.market || !_context.tweens) return;
+  if (_context.market->gems >= _model.prices) return;
+  engine::TweenManager& tweens = *_context.tweens;
+  // A shake still running ends at its start first, so taps in a row never
+  // walk the button off its place.
+  _shake.Complete();
+  _shake = UIAnimations::Shake(tweens, _upgrade->button().object());
+  _refusedFade.Kill();
+  auto& group = _refusedObject->GetOrAddComponent<engine::ui::UiCanvasGroup>();
+  group.alpha = 1.0f;
+  _refusedObject->SetActive(true);
+  _refusedFade = tweens.Sequence();
+  _refusedFade.SetId(UIAnimations::kId);
+  _refusedFade.AppendInterval(kRefusedSeconds);
+  _refusedFade.Append(UIAnimations::HideGroupFadeOut(tweens, *_refusedObject, 0.3f));
+  _refusedFade.AppendCallback([refused = _refusedObject] { refused->SetActive(false); });
 }
 
 void EpicResearchWidget::ProcessResearchUpgrade(const std::string& id) {

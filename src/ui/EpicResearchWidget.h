@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "core/PremiumResearchStaticModel.h"
+#include "engine/SequenceHandle.h"
 #include "engine/Signal.h"
 #include "engine/ui/UiComponent.h"
 #include "ui/PriceButton.h"
@@ -18,6 +19,7 @@ namespace engine {
 class CultureInfo;
 class Localization;
 class Settings;
+class TweenManager;
 }  // namespace engine
 namespace engine::ui {
 class UiImage;
@@ -32,8 +34,10 @@ class MarketButton;
 
 // One row of the premium research menu: a one-off upgrade bought with
 // gems. Its object holds "Title", "Description", "Icon" (an image), the
-// price button "Upgrade" (with "Caption" and the price label) and
-// "Complete", shown instead of the button once the research is bought.
+// price button "Upgrade" (with "Caption", the price label and "Refused")
+// and "Complete", shown instead of the button once the research is bought.
+// A tap on the button while the gems are short shakes it and shows
+// "Refused" ("Not enough gems") on it for a moment; nothing is charged.
 class EpicResearchWidget : public engine::ui::UiComponent {
  public:
   // What a row needs from the game around it.
@@ -42,6 +46,7 @@ class EpicResearchWidget : public engine::ui::UiComponent {
     engine::Settings* settings = nullptr;   // the bought flags
     const engine::Localization* localization = nullptr;
     const engine::CultureInfo* culture = nullptr;
+    engine::TweenManager* tweens = nullptr;  // the answer to a refused tap
     // The game root's operation for a research id (it stores the flag),
     // and whether there is one: without it a row takes no gems.
     std::function<void(const std::string& id)> processResearch;
@@ -50,6 +55,8 @@ class EpicResearchWidget : public engine::ui::UiComponent {
 
   static constexpr glm::vec4 kAffordableTitleColor{0.878f, 0.631f, 0.0f, 1.0f};  // #E0A100, money on white
   static constexpr glm::vec4 kTitleColor{0.180f, 0.204f, 0.251f, 1.0f};          // #2E3440
+  // How long "Not enough gems" stays before it fades.
+  static constexpr float kRefusedSeconds = 1.2f;
 
   explicit EpicResearchWidget(Context context) : _context(std::move(context)) {}
   ~EpicResearchWidget() override;
@@ -63,6 +70,9 @@ class EpicResearchWidget : public engine::ui::UiComponent {
   // complete. Otherwise nothing.
   void BuyInGame();
   void ProcessResearchUpgrade(const std::string& id);
+  // A tap the upgrade button turned down: with too few gems, the shake and
+  // the "Not enough gems" pill.
+  void OnRefusedTap();
   void SetPurchaseCallback(std::function<void()> action) { _onPurchaseCompleted = std::move(action); }
   // The colours follow the gems every frame.
   void Update(float deltaTime) override;
@@ -70,6 +80,7 @@ class EpicResearchWidget : public engine::ui::UiComponent {
   bool isComplete() const { return _isComplete; }
   const core::PremiumResearchStaticModel& model() const { return _model; }
   MarketButton* upgradeButton() const { return _upgrade ? &_upgrade->button() : nullptr; }
+  engine::ui::UiObject* refusedObject() const { return _refusedObject; }
 
  private:
   void FindParts();
@@ -85,7 +96,9 @@ class EpicResearchWidget : public engine::ui::UiComponent {
   // Found with the other parts, on the first LoadData.
   std::optional<PriceButton> _upgrade;
   engine::ui::UiObject* _completeObject = nullptr;
-  engine::Signal<>::Id _clickListener = 0;
+  engine::ui::UiObject* _refusedObject = nullptr;
+  engine::Signal<>::Id _clickListener = 0, _refusedListener = 0;
+  engine::SequenceHandle _shake, _refusedFade;
   bool _isComplete = false;
   std::function<void()> _onPurchaseCompleted;
   core::PremiumResearchStaticModel _model;

@@ -131,7 +131,12 @@ void MarketButton::ReleaseClick() {
 }
 
 void MarketButton::OnClickDetected() {
-  if (!interactable() || _clickWithdrawn) return;
+  if (_clickWithdrawn) return;
+  if (!interactable()) {
+    const bool groupTakesTaps = !ParentCanvas || ParentCanvas->interactable;
+    if (groupTakesTaps) onRefused.Emit();
+    return;
+  }
   _services.Play(kClickSound);
   ShowClickAnimation();
   ++_clicks;

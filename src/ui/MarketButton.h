@@ -43,6 +43,10 @@ class MarketButton : public engine::ui::UiComponent,
   glm::vec4 _disabledColor{0.722f, 0.753f, 0.8f, 1.0f};
   engine::Signal<> onClick;
   engine::Signal<> onClickReleased;
+  // A tap the button turned down because its own flag is off (a price the
+  // player cannot pay), so the row can say why. Not raised while a parent
+  // group takes no taps (a menu on its way in or out).
+  engine::Signal<> onRefused;
 
   engine::ui::UiCanvasGroup* ParentCanvas = nullptr;
   engine::ui::UiScrollView* ParentScroll = nullptr;

@@ -258,6 +258,22 @@ SequenceHandle UIAnimations::HideGroupFadeOut(TweenManager& tweens, Group& group
   return sequence;
 }
 
+SequenceHandle UIAnimations::Shake(TweenManager& tweens, Group& group, float duration, float strength) {
+  // Out, back past the start, and smaller each swing; the middle swings
+  // take twice the time of the first and the last.
+  struct Swing {
+    float share, offset;
+  };
+  static constexpr Swing kSwings[] = {{0.125f, 1.0f}, {0.25f, -1.0f}, {0.25f, 0.5f}, {0.25f, -0.5f}, {0.125f, 0.0f}};
+  const float x0 = group.rect.anchoredPosition.x;
+  SequenceHandle sequence = NewSequence(tweens);
+  for (const Swing& swing : kSwings) {
+    sequence.Append(
+        MoveX(tweens, group, x0 + swing.offset * strength, duration * swing.share, engine::Ease::InOutSine));
+  }
+  return sequence;
+}
+
 SequenceHandle UIAnimations::SetLayoutSize(TweenManager& tweens, Group& element, float width, float height,
                                            float duration) {
   SequenceHandle sequence = NewSequence(tweens);

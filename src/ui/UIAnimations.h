@@ -56,6 +56,10 @@ class UIAnimations {
                                                 std::function<void()> refreshAction = {});
   static engine::SequenceHandle ShowGroupFadeIn(engine::TweenManager& tweens, Group& group, float duration);
   static engine::SequenceHandle HideGroupFadeOut(engine::TweenManager& tweens, Group& group, float duration);
+  // A short sideways "no": x swings by `strength` either way, smaller each
+  // time, and ends where it started.
+  static engine::SequenceHandle Shake(engine::TweenManager& tweens, Group& group, float duration = 0.4f,
+                                      float strength = 28.0f);
 
  private:
   static engine::SequenceHandle Paginate(engine::TweenManager& tweens, Group& group, float duration,

@@ -143,6 +143,7 @@ void UISystem::AddPremiumResearchesMenu() {
   rows.settings = &engine().settings();
   rows.localization = &engine().localization();
   rows.culture = &engine().culture();
+  rows.tweens = &engine().tweens();
   // The game root installs its operation after the build; until then the
   // rows take no gems.
   rows.canApply = [this] { return static_cast<bool>(applyPremiumResearch); };

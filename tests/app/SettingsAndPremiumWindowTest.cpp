@@ -60,4 +60,25 @@ TEST_F(SettingsAndPremiumWindowTest, AnUpgradeBoughtAndTheSwitchesSetByTouchHold
   EXPECT_EQ(again["ui"]["menu"], "PremiumResearchesMenu");
 }
 
+// A touch on a research the gems cannot pay, in the window, in both
+// languages: the button answers in words and the gems stay.
+TEST_F(SettingsAndPremiumWindowTest, ATapShortOfGemsSaysNotEnoughGemsAndTakesNothing) {
+  for (const auto& [language, words] : {std::pair{"en", "Not enough gems"}, {"de", "Nicht genug Edelsteine"}}) {
+    SCOPED_TRACE(language);
+    FreshDataFolder(R"({"TutComplete": 1})");
+    const json run = Summary(std::string("--lang ") + language + " --frames 140 --input-script " +
+                             Script("0.5 tap-ui Premium\n"
+                                    "1.5 tap-ui Research_COMPULSIVE_CLIENTS/Upgrade\n"));
+    EXPECT_TRUE(run["ui"]["missed_targets"].empty()) << run["ui"].dump();
+    std::string shown;
+    for (const auto& object : run["ui"]["objects"]) {
+      const std::string path = object["path"];
+      if (path.ends_with("/Research_COMPULSIVE_CLIENTS/Upgrade/Refused/Label")) shown = object["text"];
+    }
+    EXPECT_EQ(shown, words);
+    EXPECT_EQ(run["gems"], 20) << "a new game's gems, untouched";
+    EXPECT_FALSE(File("settings.json").contains("ClientSpeed"));
+  }
+}
+
 }  // namespace

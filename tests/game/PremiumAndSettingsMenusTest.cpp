@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -92,6 +93,15 @@ class PremiumAndSettingsMenusTest : public ::testing::Test {
   }
   void Tap(ui::MarketButton& button) {
     button.onClick.Emit();
+    RunFrames(1);
+  }
+  // A quick tap through the interface's pointer input, down and up within
+  // one frame, where the player sees `target`.
+  void TapOn(const engine::ui::UiObject& target) {
+    const glm::vec4 bounds = target.ScreenBounds();
+    const glm::vec2 centre(bounds.x + bounds.z / 2, bounds.y + bounds.w / 2);
+    Ui().module().PointerDown(1, centre, platform->time());
+    Ui().module().PointerUp(1, centre, platform->time());
     RunFrames(1);
   }
 
@@ -207,6 +217,52 @@ TEST_F(PremiumAndSettingsMenusTest, BuyingWithExactlyThePriceLeavesNoGemsAndSurv
   EXPECT_FLOAT_EQ(again.increaseCityEarning(), 0.5f);
   EXPECT_TRUE(Row("TAX_REDUCTIONS").isComplete());
   EXPECT_FALSE(Row("PRIME_TIME").isComplete());
+}
+
+// A tap short of the price is answered: the button shakes and says why, in
+// the player's language, and takes nothing; it settles back where it was.
+TEST_F(PremiumAndSettingsMenusTest, ATapShortOfGemsShakesTheButtonAndSaysNotEnoughGems) {
+  for (const auto& [language, words] : {std::pair{"en", "Not enough gems"}, {"de", "Nicht genug Edelsteine"}}) {
+    SCOPED_TRACE(language);
+    platform.reset();
+    std::filesystem::remove_all(dataFolder);  // a new player each time
+    std::filesystem::create_directories(dataFolder);
+    Start(language);
+    Ui().ShowPreminumResearchMenu();
+    RunFrames(30);
+    Market().gems = 39;
+    RunFrames(1);
+    ui::EpicResearchWidget& row = Row("COMPULSIVE_CLIENTS");  // 40 gems
+    engine::ui::UiObject& button = row.upgradeButton()->object();
+    engine::ui::UiObject& refused = *row.refusedObject();
+    const float restingX = button.rect.anchoredPosition.x;
+    ASSERT_FALSE(refused.activeSelf());
+
+    TapOn(button);
+    EXPECT_TRUE(refused.activeInHierarchy());
+    EXPECT_EQ(Text(row, "Upgrade/Refused/Label"), words);
+    EXPECT_TRUE(platform->tweens().IsTweening(&button.rect.anchoredPosition)) << "the shake runs";
+    float widest = 0;
+    for (int i = 0; i < 30; ++i) {
+      RunFrames(1);
+      widest = std::max(widest, std::abs(button.rect.anchoredPosition.x - restingX));
+    }
+    EXPECT_GT(widest, 10.0f) << "a shake a player sees";
+    EXPECT_FLOAT_EQ(button.rect.anchoredPosition.x, restingX);
+    EXPECT_EQ(Market().gems, 39);
+    EXPECT_FALSE(row.isComplete());
+    EXPECT_EQ(platform->settings().GetInt("ClientSpeed"), 0);
+    RunFrames(90);
+    EXPECT_FALSE(refused.activeSelf()) << "the words go after a moment";
+
+    // With the gems there, the same tap buys and says nothing.
+    Market().gems = 40;
+    RunFrames(1);
+    TapOn(button);
+    EXPECT_TRUE(row.isComplete());
+    EXPECT_EQ(Market().gems, 0);
+    EXPECT_FALSE(refused.activeSelf());
+  }
 }
 
 TEST_F(PremiumAndSettingsMenusTest, TheSettingsShowTheVersionAndTheSwitchesReachTheSoundAndPersist) {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayoutReader.h"
 #include "engine/ui/UiScrollView.h"
@@ -201,6 +202,37 @@ TEST_F(MarketButtonTest, APlainButtonClicksOnReleaseEvenOutsideAndNotWhenItCanno
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(sounds.size(), 1u);
   EXPECT_EQ(released, 2);
+}
+
+// A tap the button's own flag turns down is reported, so a row can say why;
+// not a tap while the menu around it takes none, nor a withdrawn one.
+TEST_F(MarketButtonTest, ATapTurnedDownByTheButtonsOwnFlagIsReportedAsRefused) {
+  auto& group = canvas.Find("Screen")->GetOrAddComponent<engine::ui::UiCanvasGroup>();
+  int clicks = 0, refused = 0;
+  plain->onClick.Subscribe([&] { ++clicks; });
+  plain->onRefused.Subscribe([&] { ++refused; });
+  struct Case {
+    const char* name;
+    bool own, group, eligible;
+    int clicks, refused;
+  };
+  for (const Case& c :
+       {Case{"a tap that clicks", true, true, true, 1, 0},
+        Case{"a price the player cannot pay", false, true, true, 0, 1},
+        Case{"a menu on its way in", false, false, true, 0, 0}, Case{"a withdrawn tap", false, true, false, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    clicks = refused = 0;
+    sounds.clear();
+    plain->SetInteractable(c.own);
+    group.interactable = c.group;
+    Press(*plain);
+    event.eligibleForClick = c.eligible;
+    Release(*plain);
+    Run(0.3, 1.0 / 60);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(sounds.size(), static_cast<size_t>(c.clicks)) << "a refused tap makes no click sound";
+  }
 }
 
 TEST_F(MarketButtonTest, PressingInsideAListHoldsTheListStillUntilTheRelease) {
