@@ -139,17 +139,18 @@ TEST_F(PhoneScreenWindowTest, EveryMenuSheetRunsToTheEdgeAndItsContentStaysAbove
   }
 }
 
-// A save left two hours ago with the tutorial done opens on the offer.
+// A save left long ago with the tutorial done opens on the offer: over ten
+// million, the widest amount, with a unit name beside it.
 class WelcomeBackWindowTest : public testing_support::WindowedGame {
  protected:
-  void SaveLeftTwoHoursAgo() {
+  void SaveLeftLongAgo() {
     FreshDataFolder();
     Summary("--frames 2");
     const std::filesystem::path path = folder / "data" / "SaveSave.bytes";
     std::ifstream in(path);
     json save = json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     in.close();
-    save["timestamp"] = save["timestamp"].get<int64_t>() - 7200 * 500;
+    save["timestamp"] = save["timestamp"].get<int64_t>() - 7200 * 1000;
     save["gems"] = 40;
     std::ofstream(path) << save.dump();
     std::ofstream(folder / "data" / "settings.json") << R"({"TutComplete": 1})";
@@ -163,7 +164,7 @@ TEST_F(WelcomeBackWindowTest, AfterAMultiplierCollectFillsTheCardAndThePillKeeps
   for (const Phone& phone : {Phone{"540x960", 540, 960, 0, 0}, kPhones[0]}) {
     for (const char* lang : {"en", "de"}) {
       SCOPED_TRACE(std::string(phone.name) + " " + lang);
-      SaveLeftTwoHoursAgo();
+      SaveLeftLongAgo();
       const json offer = Summary(phone.Arguments() + " --lang " + lang + " --frames 90");
       ASSERT_EQ(offer["ui"]["menu"], "WelcomeBackMenu");
       const std::optional<Rect> card = Find(offer, "Blocks/Earned");
@@ -171,7 +172,7 @@ TEST_F(WelcomeBackWindowTest, AfterAMultiplierCollectFillsTheCardAndThePillKeeps
       ASSERT_TRUE(card && offers);
       const float spacing = offers->y - card->Bottom();
 
-      SaveLeftTwoHoursAgo();
+      SaveLeftLongAgo();
       const json tripled = Summary(phone.Arguments() + " --lang " + lang + " --frames 120 --input-script " +
                                    Script("1.2 tap-ui PremiumButton\n"));
       EXPECT_FALSE(Find(tripled, "Offers/VideoButton")) << "the offers are gone";
