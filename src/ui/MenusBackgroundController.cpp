@@ -43,20 +43,20 @@ bool MenusBackgroundController::DetectNotch(glm::vec2 screenPixels, float safeTo
 void MenusBackgroundController::AdjustForNotch(glm::vec2 screenPixels, float safeTopPixels, float safeBottomPixels) {
   _hasNotch = DetectNotch(screenPixels, safeTopPixels, safeBottomPixels);
   // The frame is drawn with room for a notch at the top; without one it
-  // moves up into that room. With one, the footer covers just the gesture
-  // bar and the menus end on it, so no strip of the screen is left empty.
-  // (Positions are y down: up is negative.)
+  // moves up into that room. With one, the menus end above the gesture bar
+  // and their sheets run on under it to the screen's edge, so the footer
+  // keeps no height on any screen: a bar of its own there would be a strip
+  // under every sheet. (Positions are y down: up is negative.)
   const float pixelsPerUnit = screenPixels.x / engine::ui::UiCanvas::kReferenceResolution.x;
   const float bottomInset = pixelsPerUnit > 0.0f ? safeBottomPixels / pixelsPerUnit : 0.0f;
   glm::vec2 containerTop(0.0f), containerBottom(0.0f);
+  _footerSizeOffset = {0.0f, -_expandedFooterSize};
   if (_hasNotch) {
     _headerPosOffset = {0.0f, 0.0f};
-    _footerSizeOffset = {0.0f, bottomInset - _expandedFooterSize};
     containerBottom = {0.0f, -bottomInset};
   } else {
     _headerPosOffset = {0.0f, -100.0f};
     containerTop = {0.0f, -100.0f};
-    _footerSizeOffset = {0.0f, -_expandedFooterSize};
   }
   if (_parts.menusContainer) _parts.menusContainer->rect.SetOffsets(containerTop, containerBottom);
   if (_parts.header) _parts.header->rect.anchoredPosition = _headerPosOffset;

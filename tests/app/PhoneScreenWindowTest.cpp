@@ -86,9 +86,10 @@ TEST_F(PhoneScreenWindowTest, TheOpeningViewLeavesTheNotchToTheWorldAndTheFirstS
   }
 }
 
-// Each menu's sheet or list runs down to the frame's footer, which covers
-// the gesture bar and nothing more; the office's list is cut above it.
-TEST_F(PhoneScreenWindowTest, EveryMenuReachesTheFooterAndTheFooterIsTheGestureBar) {
+// Each menu's sheet runs from under its header to the screen's lower edge,
+// under the gesture bar, with no bar of the frame below it; what is on the
+// sheet stays above the gesture bar, and the office's list is cut there.
+TEST_F(PhoneScreenWindowTest, EveryMenuSheetRunsToTheEdgeAndItsContentStaysAboveTheGestureBar) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   struct Menu {
     const char* button;
@@ -100,46 +101,56 @@ TEST_F(PhoneScreenWindowTest, EveryMenuReachesTheFooterAndTheFooterIsTheGestureB
                         {"Premium", "PremiumResearchesMenu"},
                         {"Settings", "SettingsMenu"}};
   for (const Phone& phone : {kPhones[0], kPhones[1]}) {
+    const float safeBottom = static_cast<float>(phone.height) - phone.safeBottom;
     for (const Menu& menu : menus) {
       SCOPED_TRACE(std::string(phone.name) + ", " + menu.root);
       FreshDataFolder();
       const json summary = Summary(phone.Arguments() + " --frames 90 --input-script " +
                                    Script(std::string("0.3 tap-ui ") + menu.button));
       ASSERT_EQ(summary["ui"]["menu"], menu.root);
-      const std::optional<Rect> footer = Find(summary, "MenusFrame/Footer");
-      ASSERT_TRUE(footer);
-      EXPECT_NEAR(footer->y, phone.height - phone.safeBottom, 1.5f);
-      float lowest = 0;
-      const std::string prefix = std::string("Game/MenusContainer/") + menu.root + "/";
-      for (const json& object : summary["ui"]["objects"]) {
-        if (object["path"].get<std::string>().rfind(prefix, 0) != 0) continue;
-        // A list's rows are cut by its clip, which is what shows.
-        if (object["path"].get<std::string>().find("/Rows/") != std::string::npos) continue;
-        const Rect rect = RectOf(object);
-        lowest = std::max(lowest, rect.Bottom());
+      if (const std::optional<Rect> footer = Find(summary, "MenusFrame/Footer")) {
+        EXPECT_LT(footer->h, 1.0f) << "a bar of the frame under the sheet";
       }
-      EXPECT_GE(lowest, footer->y - 24 * phone.Scale() - 1) << "an empty gap above the footer";
-      EXPECT_LE(lowest, footer->y + 1) << "drawn over the footer";
+      const std::string prefix = std::string("Game/MenusContainer/") + menu.root + "/";
+      std::optional<Rect> sheet;
+      float lowest = 0;
+      for (const json& object : summary["ui"]["objects"]) {
+        const std::string path = object["path"];
+        if (path.rfind(prefix, 0) != 0) continue;
+        if (path.size() >= 6 && path.compare(path.size() - 6, 6, "/Sheet") == 0) {
+          sheet = RectOf(object);
+          continue;
+        }
+        // A list's rows are cut by its clip, which is what shows.
+        if (path.find("/Rows/") != std::string::npos) continue;
+        lowest = std::max(lowest, RectOf(object).Bottom());
+      }
+      ASSERT_TRUE(sheet) << "the menu has no sheet";
+      EXPECT_GE(sheet->Bottom(), static_cast<float>(phone.height)) << "an empty strip under the sheet";
+      EXPECT_LE(sheet->y, 460 * phone.Scale()) << "the sheet starts under the header";
+      EXPECT_LE(lowest, safeBottom + 1) << "content under the gesture bar";
       if (std::string(menu.root) == "OfficeManagerMenu") {
         const std::optional<Rect> list = Find(summary, "BuildingsTab/Scroll");
         ASSERT_TRUE(list);
-        EXPECT_LE(list->Bottom(), footer->y) << "the office list runs over the footer";
+        EXPECT_LE(list->Bottom(), safeBottom) << "the office list runs under the gesture bar";
+        EXPECT_GE(list->Bottom(), safeBottom - 24 * phone.Scale() - 1) << "an empty gap under the office list";
       }
     }
   }
 }
 
-// A save left two hours ago with the tutorial done opens on the offer.
+// A save left long ago with the tutorial done opens on the offer: over ten
+// million, the widest amount, with a unit name beside it.
 class WelcomeBackWindowTest : public testing_support::WindowedGame {
  protected:
-  void SaveLeftTwoHoursAgo() {
+  void SaveLeftLongAgo() {
     FreshDataFolder();
     Summary("--frames 2");
     const std::filesystem::path path = folder / "data" / "SaveSave.bytes";
     std::ifstream in(path);
     json save = json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     in.close();
-    save["timestamp"] = save["timestamp"].get<int64_t>() - 7200 * 500;
+    save["timestamp"] = save["timestamp"].get<int64_t>() - 7200 * 1000;
     save["gems"] = 40;
     std::ofstream(path) << save.dump();
     std::ofstream(folder / "data" / "settings.json") << R"({"TutComplete": 1})";
@@ -153,7 +164,7 @@ TEST_F(WelcomeBackWindowTest, AfterAMultiplierCollectFillsTheCardAndThePillKeeps
   for (const Phone& phone : {Phone{"540x960", 540, 960, 0, 0}, kPhones[0]}) {
     for (const char* lang : {"en", "de"}) {
       SCOPED_TRACE(std::string(phone.name) + " " + lang);
-      SaveLeftTwoHoursAgo();
+      SaveLeftLongAgo();
       const json offer = Summary(phone.Arguments() + " --lang " + lang + " --frames 90");
       ASSERT_EQ(offer["ui"]["menu"], "WelcomeBackMenu");
       const std::optional<Rect> card = Find(offer, "Blocks/Earned");
@@ -161,7 +172,7 @@ TEST_F(WelcomeBackWindowTest, AfterAMultiplierCollectFillsTheCardAndThePillKeeps
       ASSERT_TRUE(card && offers);
       const float spacing = offers->y - card->Bottom();
 
-      SaveLeftTwoHoursAgo();
+      SaveLeftLongAgo();
       const json tripled = Summary(phone.Arguments() + " --lang " + lang + " --frames 120 --input-script " +
                                    Script("1.2 tap-ui PremiumButton\n"));
       EXPECT_FALSE(Find(tripled, "Offers/VideoButton")) << "the offers are gone";

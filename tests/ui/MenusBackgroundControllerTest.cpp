@@ -59,12 +59,13 @@ TEST_F(MenusBackgroundTest, WithoutANotchTheFrameMovesUpAndTheFooterKeepsNoHeigh
   EXPECT_NEAR(parts.footer->rect.sizeDelta.y, 0.0f, 1e-3f);
 }
 
-// The footer covers the gesture bar and no more, and the menus end on it;
-// at 1440 wide a reference unit is 4/3 of a pixel.
-TEST_F(MenusBackgroundTest, WithANotchTheHeaderStaysAtTheTopAndTheFooterCoversTheGestureBar) {
+// The menus end above the gesture bar (their sheets run on under it) and
+// the footer takes no height; at 1440 wide a reference unit is 4/3 of a
+// pixel.
+TEST_F(MenusBackgroundTest, WithANotchTheHeaderStaysAtTheTopAndTheMenusEndAboveTheGestureBar) {
   struct Case {
     glm::vec2 screen;
-    float top, bottom, footer;
+    float top, bottom, inset;
   };
   for (const Case c : {Case{{1080, 2340}, 132, 66, 66}, Case{{1440, 3200}, 176, 88, 66}}) {
     SCOPED_TRACE(c.screen.x);
@@ -73,10 +74,10 @@ TEST_F(MenusBackgroundTest, WithANotchTheHeaderStaysAtTheTopAndTheFooterCoversTh
     EXPECT_TRUE(frame.HasNotch());
     EXPECT_EQ(parts.header->rect.anchoredPosition, glm::vec2(0, 0));
     EXPECT_EQ(parts.menusContainer->rect.OffsetMin(), glm::vec2(0, 0));
-    EXPECT_NEAR(parts.menusContainer->rect.OffsetMax().y, -c.footer, 1e-3f);
+    EXPECT_NEAR(parts.menusContainer->rect.OffsetMax().y, -c.inset, 1e-3f);
     frame.Show();
     RunFrames(15);
-    EXPECT_NEAR(parts.footer->rect.sizeDelta.y, c.footer, 1e-3f);
+    EXPECT_NEAR(parts.footer->rect.sizeDelta.y, 0.0f, 1e-3f);
     frame.Hide();
     RunFrames(15);
   }
