@@ -35,7 +35,10 @@ void MarketSystem::Bind(GamePlaySytem* root, economy::MarketView& view, agents::
 }
 
 void MarketSystem::Init() {
-  if (_view) _view->Init();
+  if (_view) {
+    _view->Init();
+    _view->checkoutIncome.Restart(engine().time());
+  }
   IsCarSpawnEnabled = true;
 }
 
@@ -108,6 +111,7 @@ void MarketSystem::CheckOut(economy::QueuedCustomer& customer) {
       _root ? CheckoutAmount(cash, _root->increaseCityEarning(), _root->doubleMoney()) : CheckoutAmount(cash, 0, 0);
   ++_agents.statistics.customersServed;
   _agents.statistics.paidTotal += amount;
+  if (_view) _view->checkoutIncome.Record(amount, engine().time());
   AddMoney(amount, customer.QueueTransform().position());
 }
 

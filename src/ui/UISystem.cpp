@@ -262,7 +262,8 @@ void UISystem::Tick(float deltaTime) {
   const std::string perMinute = engine().localization().GetText("CM_PER_MIN", "COMMON");
   _profitsPerMinuteLabel->text = format::TextFormat::Format(
       perMinute, engine().culture(),
-      format::ExtensionsUtil::ToShortUnitWithUnits(CalculateProfits(), engine().localization(), engine().culture()));
+      format::ExtensionsUtil::ToShortUnitWithUnits(_market ? _market->checkoutIncome.PerMinute(engine().time()) : 0.0,
+                                                   engine().localization(), engine().culture()));
   std::string gemsUnit;
   _preminumLabel->text = format::ExtensionsUtil::ToShortNeverDecimalsInUnit(
                              _market ? _market->gems : 0, gemsUnit, engine().localization(), engine().culture()) +

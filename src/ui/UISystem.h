@@ -141,7 +141,8 @@ class UISystem : public engine::Component {
   void ShowMainMenu(float duration = 0.2f);
   void HideMainMenu(float duration = 0.2f);
 
-  // Per minute, over the shops built.
+  // Per minute, over the shops built: what the VIP car's reward is sized
+  // by. The top bar shows what the checkouts took in the last minute.
   double CalculateProfits() const;
   void UpgradeParking();
   // The free-gems video: saves, then asks the video service. Its button is
