@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GamePlaySytem.h"
+#include "ui/UISystem.h"
 
 namespace game {
 
@@ -112,7 +113,9 @@ void MarketSystem::CheckOut(economy::QueuedCustomer& customer) {
   ++_agents.statistics.customersServed;
   _agents.statistics.paidTotal += amount;
   if (_view) _view->checkoutIncome.Record(amount, engine().time());
-  AddMoney(amount, customer.QueueTransform().position());
+  const glm::vec3 position = customer.QueueTransform().position();
+  AddMoney(amount, position);
+  if (_root && _root->_UISytem) _root->_UISytem->ShowPaymentCoins(position);
 }
 
 void MarketSystem::AddMoney(double amount, const glm::vec3& position) {

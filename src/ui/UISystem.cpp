@@ -4,6 +4,7 @@
 #include "core/ContentError.h"
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/UiButton.h"
@@ -15,6 +16,7 @@
 #include "input/SelectSystem.h"
 #include "services/AdsControl.h"
 #include "ui/CheckoutsMenu.h"
+#include "ui/CoinFlights.h"
 #include "ui/LayoutMenu.h"
 #include "ui/LocalVideoProvider.h"
 #include "ui/MainMenu.h"
@@ -110,6 +112,7 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
   _moneyUnitLabel = RequireText("MoneyUnit");
   _profitsPerMinuteLabel = RequireText("ProfitPerMinute");
   _preminumLabel = RequireText("Gems");
+  AddCoinFlights();
   _freeGemsButton = _canvas.Find("FreeGems");
   // No rewarded-video service yet: the free-gems offer stays off screen
   // rather than pretend to play a video.
@@ -125,6 +128,14 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
   AddPremiumResearchesMenu();
   AddSettingsMenu();
   _canvas.Layout();
+}
+
+// Over the whole interface but the pop-ups; the coins take no taps and
+// land on the counter's coin.
+void UISystem::AddCoinFlights() {
+  engine::ui::UiObject& layer = Require("Hud").CreateChild("CoinFlights");
+  layer.rect.Stretch();
+  _coinFlights = &layer.AddComponent<CoinFlights>(Require("MoneyPill/Coin"));
 }
 
 // Its rows price in gems and save: only with a market to pay from.
@@ -254,7 +265,7 @@ void UISystem::Update(float deltaTime) {
 }
 
 void UISystem::Tick(float deltaTime) {
-  const double money = _market ? _market->money : 0.0;
+  const double money = _moneyShown.Follow(_market ? _market->money : 0.0, engine().time());
   std::string unit;
   _moneyLabel->text = format::ExtensionsUtil::ToLongUnit(money, unit, engine().localization(), engine().culture());
   _moneyUnitLabel->text = unit;
@@ -451,6 +462,18 @@ double UISystem::CalculateProfits() const {
     if (shop && shop->level > 0) profits += shop->TotalProductionPerMinute();
   }
   return profits;
+}
+
+void UISystem::ShowPaymentCoins(const glm::vec3& position) {
+  if (HasMenuVisible() || _popupSystem->currentPopup()) return;
+  const engine::Camera* camera = engine::Camera::Main(engine().scene());
+  if (!camera) return;
+  const glm::vec3 viewport = camera->WorldToViewportPoint(position);
+  const bool onScreen = viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+  if (!onScreen) return;
+  // The viewport runs y up, the screen y down.
+  const glm::vec2 screen = _canvas.screenSize();
+  _coinFlights->Launch({viewport.x * screen.x, (1.0f - viewport.y) * screen.y});
 }
 
 void UISystem::UpgradeParking() {

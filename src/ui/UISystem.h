@@ -17,6 +17,7 @@
 #include "ui/MarketWidgets.h"
 #include "ui/MenusBackgroundController.h"
 #include "ui/PremiumResearchesMenu.h"
+#include "ui/RollingAmount.h"
 #include "ui/SettingsMenu.h"
 #include "ui/UiLayouts.h"
 
@@ -44,6 +45,7 @@ class UiText;
 namespace ui {
 
 class CheckoutsMenu;
+class CoinFlights;
 class MainMenu;
 class MarketMenu;
 class MultiplyEarningsMenu;
@@ -144,6 +146,10 @@ class UISystem : public engine::Component {
   // Per minute, over the shops built: what the VIP car's reward is sized
   // by. The top bar shows what the checkouts took in the last minute.
   double CalculateProfits() const;
+  // A customer has paid at the world point `position` (a lane): coins fly
+  // from there to the money counter, unless a menu or a pop-up covers the
+  // market or the point is off screen.
+  void ShowPaymentCoins(const glm::vec3& position);
   void UpgradeParking();
   // The free-gems video: saves, then asks the video service. Its button is
   // hidden while the game has no video service.
@@ -183,6 +189,7 @@ class UISystem : public engine::Component {
   WelcomeBackMenu* welcomeBackMenu() const { return _welcomeBackMenu; }
   MultiplyEarningsMenu* multiplyEarningsMenu() const { return _multiplyEarningsMenu; }
   engine::ui::UiObject* saveProblemPopup() const { return _saveProblem; }
+  CoinFlights& coinFlights() const { return *_coinFlights; }
   WatchVipVideoPopup* watchVipVideoPopup() const { return _watchVipVideoPopup.get(); }
 
  private:
@@ -198,6 +205,7 @@ class UISystem : public engine::Component {
   bool Missing(const MarketMenu* menu, const char* layout);
   void AddPremiumResearchesMenu();
   void AddSettingsMenu();
+  void AddCoinFlights();
 
   engine::ui::UiCanvas _canvas;
   engine::ui::UiEventSystem _events{_canvas};
@@ -226,6 +234,8 @@ class UISystem : public engine::Component {
   std::set<std::string> _missingMenusLogged;
   engine::ui::UiObject* _menusContainer = nullptr;
   engine::ui::UiText* _moneyLabel = nullptr;
+  RollingAmount _moneyShown;
+  CoinFlights* _coinFlights = nullptr;
   engine::ui::UiText* _moneyUnitLabel = nullptr;
   engine::ui::UiText* _profitsPerMinuteLabel = nullptr;
   engine::ui::UiText* _preminumLabel = nullptr;

@@ -13,6 +13,7 @@
 #include "agents/VipCarHost.h"
 #include "economy/CheckoutModel.h"
 #include "economy/MarketView.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ManualClock.h"
 #include "engine/Settings.h"
@@ -23,11 +24,12 @@
 #include "game/GamePlaySytem.h"
 #include "game/GameScene.h"
 #include "game/MarketSystem.h"
+#include "ui/CoinFlights.h"
 #include "ui/UISystem.h"
 #include "ui/WelcomeBackMenu.h"
 
 // The top bar in the whole game: the income it shows is what the checkouts
-// took.
+// took, the money counter rolls, and coins fly from a paying lane.
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,6 +146,45 @@ TEST_F(TopBarTest, TheWelcomeBackPayoutAndTheVipRewardAreNoCheckoutIncome) {
   ASSERT_GT(market().money, before + 5000);
   EXPECT_DOUBLE_EQ(Taken(), 0);
   EXPECT_EQ(Label("ProfitPerMinute"), PerMinute(0));
+}
+
+TEST_F(TopBarTest, TheMoneyCounterRollsToANewAmountAndIsOnItAFewTenthsLater) {
+  Start();
+  RunFrames(60);
+  const std::string start = Label("Money");
+  market().money += 1000;
+  RunFrames(3);
+  const std::string rolling = Label("Money");
+  RunFrames(30);
+  const std::string settled = Label("Money");
+  EXPECT_NE(rolling, start);
+  EXPECT_NE(rolling, settled) << "the counter jumped";
+  std::string unit;
+  EXPECT_EQ(settled,
+            format::ExtensionsUtil::ToLongUnit(market().money, unit, platform->localization(), platform->culture()));
+}
+
+TEST_F(TopBarTest, CoinsFlyFromALaneOnScreenUnlessAMenuCoversTheMarket) {
+  Start();
+  RunFrames(60);
+  const engine::Camera& camera = *engine::Camera::Main(platform->scene());
+  const glm::vec3 lane = camera.WorldToViewportPoint(LanePosition());
+  ASSERT_TRUE(lane.x > 0 && lane.x < 1 && lane.y > 0 && lane.y < 1) << "the opening view shows the first lane";
+  ui::CoinFlights& coins = interface().coinFlights();
+
+  Pay(10);
+  EXPECT_EQ(coins.InFlight(), 3u);
+  RunFrames(60);
+  EXPECT_EQ(coins.landed(), 3);
+
+  Pay(10, LanePosition() + glm::vec3(500, 0, 0));
+  EXPECT_EQ(coins.InFlight(), 0u) << "a lane off screen";
+
+  interface().ShowSettingMenu();
+  RunFrames(30);
+  Pay(10);
+  EXPECT_EQ(coins.InFlight(), 0u) << "under a menu";
+  EXPECT_DOUBLE_EQ(Taken(), 30) << "every payment still counts";
 }
 
 }  // namespace

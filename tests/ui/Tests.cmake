@@ -10,4 +10,5 @@ shopfront_test_suite(ui
   ui/ParkingMenuTest.cpp
   ui/OfficeManagerMenuTest.cpp
   ui/CheckoutsMenuTest.cpp
+  ui/TopBarFeedbackTest.cpp
 )
