@@ -195,6 +195,7 @@ nlohmann::ordered_json HeadlessRunner::Summary(engine::Engine& engine, double se
     summary["customers_served"] = market->statistics().customersServed;
     summary["customers_unpaid"] = market->statistics().customersUnpaid;
     summary["paid_total"] = market->statistics().paidTotal;
+    summary["income_per_minute"] = view ? view->checkoutIncome.PerMinute(engine.time()) : 0.0;
     summary["agents_stuck"] = market->statistics().agentsStuck;
     summary["sale_value_per_customer"] = SaleValuePerCustomer(view);
   }

@@ -9,6 +9,7 @@
 
 #include "core/InsertionOrderedMap.h"
 #include "core/SaveModel.h"
+#include "economy/CheckoutIncome.h"
 #include "economy/CheckoutSystem.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -104,6 +105,9 @@ class MarketView : public engine::Component {
   // the unbuilt records; a shop built later takes its record's place.
   core::InsertionOrderedMap<GeneratorModel*> generatorControllers;
   CheckoutSystem checkOutSystem;
+  // What the checkouts took over the last minute (the market driver books
+  // each payment); not saved.
+  CheckoutIncome checkoutIncome;
 
   int evolution = 0;
   double money = 0;

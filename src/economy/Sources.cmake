@@ -1,5 +1,6 @@
 # Sources of src/economy, listed one a line.
 set(SHOPFRONT_ECONOMY_SOURCES
+  economy/CheckoutIncome.cpp
   economy/CheckoutModel.cpp
   economy/CheckoutSystem.cpp
   economy/EmployeeController.cpp

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/GamePlaySytem.h"
+#include "ui/UISystem.h"
 
 namespace game {
 
@@ -35,7 +36,10 @@ void MarketSystem::Bind(GamePlaySytem* root, economy::MarketView& view, agents::
 }
 
 void MarketSystem::Init() {
-  if (_view) _view->Init();
+  if (_view) {
+    _view->Init();
+    _view->checkoutIncome.Restart(engine().time());
+  }
   IsCarSpawnEnabled = true;
 }
 
@@ -108,7 +112,10 @@ void MarketSystem::CheckOut(economy::QueuedCustomer& customer) {
       _root ? CheckoutAmount(cash, _root->increaseCityEarning(), _root->doubleMoney()) : CheckoutAmount(cash, 0, 0);
   ++_agents.statistics.customersServed;
   _agents.statistics.paidTotal += amount;
-  AddMoney(amount, customer.QueueTransform().position());
+  if (_view) _view->checkoutIncome.Record(amount, engine().time());
+  const glm::vec3 position = customer.QueueTransform().position();
+  AddMoney(amount, position);
+  if (_root && _root->_UISytem) _root->_UISytem->ShowPaymentCoins(position);
 }
 
 void MarketSystem::AddMoney(double amount, const glm::vec3& position) {

@@ -10,6 +10,8 @@ set(SHOPFRONT_UI_SOURCES
   ui/PopUpSystem.cpp
   ui/UIAnimations.cpp
   ui/UISystem.cpp
+  ui/CoinFlights.cpp
+  ui/RollingAmount.cpp
   ui/PngHeader.cpp
   ui/TutorialController.cpp
   ui/CameraGlideToNewShop.cpp

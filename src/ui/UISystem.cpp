@@ -4,6 +4,7 @@
 #include "core/ContentError.h"
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/UiButton.h"
@@ -15,6 +16,7 @@
 #include "input/SelectSystem.h"
 #include "services/AdsControl.h"
 #include "ui/CheckoutsMenu.h"
+#include "ui/CoinFlights.h"
 #include "ui/FreeGemsPopup.h"
 #include "ui/LayoutMenu.h"
 #include "ui/LocalVideoProvider.h"
@@ -117,6 +119,7 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
   _moneyUnitLabel = RequireText("MoneyUnit");
   _profitsPerMinuteLabel = RequireText("ProfitPerMinute");
   _preminumLabel = RequireText("Gems");
+  AddCoinFlights();
   _freeGemsButton = _canvas.Find("FreeGems");
   // No rewarded-video service yet: the free-gems offer stays off screen
   // rather than pretend to play a video.
@@ -133,6 +136,14 @@ void UISystem::Build(UiLayouts layouts, std::unique_ptr<MarketWidgets> widgets, 
   AddSettingsMenu();
   if (_market) _guide = MarketGuide::Create(*this, engine(), *_market);
   _canvas.Layout();
+}
+
+// Over the whole interface but the pop-ups; the coins take no taps and
+// land on the counter's coin.
+void UISystem::AddCoinFlights() {
+  engine::ui::UiObject& layer = Require("Hud").CreateChild("CoinFlights");
+  layer.rect.Stretch();
+  _coinFlights = &layer.AddComponent<CoinFlights>(Require("MoneyPill/Coin"));
 }
 
 // Its rows price in gems and save: only with a market to pay from.
@@ -280,7 +291,7 @@ void UISystem::Update(float deltaTime) {
 }
 
 void UISystem::Tick(float deltaTime) {
-  const double money = _market ? _market->money : 0.0;
+  const double money = _moneyShown.Follow(_market ? _market->money : 0.0, engine().time());
   std::string unit;
   _moneyLabel->text = format::ExtensionsUtil::ToLongUnit(money, unit, engine().localization(), engine().culture());
   _moneyUnitLabel->text = unit;
@@ -288,7 +299,8 @@ void UISystem::Tick(float deltaTime) {
   const std::string perMinute = engine().localization().GetText("CM_PER_MIN", "COMMON");
   _profitsPerMinuteLabel->text = format::TextFormat::Format(
       perMinute, engine().culture(),
-      format::ExtensionsUtil::ToShortUnitWithUnits(CalculateProfits(), engine().localization(), engine().culture()));
+      format::ExtensionsUtil::ToShortUnitWithUnits(_market ? _market->checkoutIncome.PerMinute(engine().time()) : 0.0,
+                                                   engine().localization(), engine().culture()));
   std::string gemsUnit;
   _preminumLabel->text = format::ExtensionsUtil::ToShortNeverDecimalsInUnit(
                              _market ? _market->gems : 0, gemsUnit, engine().localization(), engine().culture()) +
@@ -521,6 +533,18 @@ double UISystem::CalculateProfits() const {
     if (shop && shop->level > 0) profits += shop->TotalProductionPerMinute();
   }
   return profits;
+}
+
+void UISystem::ShowPaymentCoins(const glm::vec3& position) {
+  if (HasMenuVisible() || _popupSystem->currentPopup()) return;
+  const engine::Camera* camera = engine::Camera::Main(engine().scene());
+  if (!camera) return;
+  const glm::vec3 viewport = camera->WorldToViewportPoint(position);
+  const bool onScreen = viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+  if (!onScreen) return;
+  // The viewport runs y up, the screen y down.
+  const glm::vec2 screen = _canvas.screenSize();
+  _coinFlights->Launch({viewport.x * screen.x, (1.0f - viewport.y) * screen.y});
 }
 
 void UISystem::UpgradeParking() {

@@ -18,6 +18,7 @@
 #include "ui/MarketWidgets.h"
 #include "ui/MenusBackgroundController.h"
 #include "ui/PremiumResearchesMenu.h"
+#include "ui/RollingAmount.h"
 #include "ui/SettingsMenu.h"
 #include "ui/UiLayouts.h"
 
@@ -45,6 +46,7 @@ class UiText;
 namespace ui {
 
 class CheckoutsMenu;
+class CoinFlights;
 class FreeGemsPopup;
 class MainMenu;
 class MarketGuide;
@@ -147,8 +149,13 @@ class UISystem : public engine::Component {
   void ShowMainMenu(float duration = 0.2f);
   void HideMainMenu(float duration = 0.2f);
 
-  // Per minute, over the shops built.
+  // Per minute, over the shops built: what the VIP car's reward is sized
+  // by. The top bar shows what the checkouts took in the last minute.
   double CalculateProfits() const;
+  // A customer has paid at the world point `position` (a lane): coins fly
+  // from there to the money counter, unless a menu or a pop-up covers the
+  // market or the point is off screen.
+  void ShowPaymentCoins(const glm::vec3& position);
   void UpgradeParking();
   // The top bar's gems "+": what the video gives, asked first (the video
   // itself when the assets lack the offer's layout).
@@ -198,6 +205,7 @@ class UISystem : public engine::Component {
   WelcomeBackMenu* welcomeBackMenu() const { return _welcomeBackMenu; }
   MultiplyEarningsMenu* multiplyEarningsMenu() const { return _multiplyEarningsMenu; }
   engine::ui::UiObject* saveProblemPopup() const { return _saveProblem; }
+  CoinFlights& coinFlights() const { return *_coinFlights; }
   WatchVipVideoPopup* watchVipVideoPopup() const { return _watchVipVideoPopup.get(); }
   // The bottleneck chip and the next-goal card; null without a market.
   MarketGuide* guide() const { return _guide.get(); }
@@ -219,6 +227,7 @@ class UISystem : public engine::Component {
   bool Missing(const MarketMenu* menu, const char* layout);
   void AddPremiumResearchesMenu();
   void AddSettingsMenu();
+  void AddCoinFlights();
 
   engine::ui::UiCanvas _canvas;
   engine::ui::UiEventSystem _events{_canvas};
@@ -251,6 +260,8 @@ class UISystem : public engine::Component {
   std::set<std::string> _missingMenusLogged;
   engine::ui::UiObject* _menusContainer = nullptr;
   engine::ui::UiText* _moneyLabel = nullptr;
+  RollingAmount _moneyShown;
+  CoinFlights* _coinFlights = nullptr;
   engine::ui::UiText* _moneyUnitLabel = nullptr;
   engine::ui::UiText* _profitsPerMinuteLabel = nullptr;
   engine::ui::UiText* _preminumLabel = nullptr;

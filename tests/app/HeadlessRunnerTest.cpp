@@ -6,6 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "RunProcess.h"
+#include "engine/Engine.h"
+#include "engine/ManualClock.h"
+#include "format/ExtensionsUtil.h"
+#include "format/TextFormat.h"
 
 namespace {
 
@@ -122,6 +126,53 @@ TEST_F(HeadlessRunnerTest, AMissingCatalogueNamesTheAssetsFolder) {
   const auto result = RunProcess(Run("--headless --seconds 1 --assets " + (folder / "empty").string()));
   EXPECT_EQ(result.exitCode, 3);
   EXPECT_NE(result.errors.find((folder / "empty").string()), std::string::npos) << result.errors;
+}
+
+// The top bar's income is the money the checkouts took: over the last
+// minute of a run, or scaled to a minute before one has passed. A run of
+// the same seed stopped earlier tells what was paid by then.
+TEST_F(HeadlessRunnerTest, TheTopBarShowsTheMoneyPaidAtTheCheckoutsOverTheLastMinute) {
+  const auto play = [this](double seconds) {
+    const fs::path data = folder / ("data_" + std::to_string(static_cast<int>(seconds)));
+    fs::create_directories(data);
+    const auto result = RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seed 5 --lang en --data-dir " +
+                                   data.string() + " --seconds " + std::to_string(seconds));
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    return nlohmann::json::parse(LastLine(result.output));
+  };
+  const auto shown = [](const nlohmann::json& summary) {
+    for (const auto& object : summary["ui"]["objects"]) {
+      if (object["name"] == "ProfitPerMinute") return object["text"].get<std::string>();
+    }
+    return std::string("no ProfitPerMinute label");
+  };
+  engine::ManualClock clock;
+  engine::Engine texts(engine::EngineConfig{.assetsFolder = SHOPFRONT_ASSETS_DIR, .clock = &clock, .language = "en"});
+  const auto perMinute = [&texts](double amount) {
+    return format::TextFormat::Format(
+        texts.localization().GetText("CM_PER_MIN", "COMMON"), texts.culture(),
+        format::ExtensionsUtil::ToShortUnitWithUnits(amount, texts.localization(), texts.culture()));
+  };
+
+  const nlohmann::json early = play(45);
+  const nlohmann::json before = play(91);
+  const nlohmann::json last = play(150);
+  const double payment = last["sale_value_per_customer"].get<double>();
+  ASSERT_GT(payment, 0);
+  ASSERT_GE(early["customers_served"].get<int>(), 1) << "the first 45 s should see a customer pay";
+
+  // 45 s: everything paid so far, times 60 / 45 (the run's clock adds up
+  // its steps in single precision).
+  const double scaled = early["paid_total"].get<double>() * 60 / 45;
+  EXPECT_NEAR(early["income_per_minute"].get<double>(), scaled, scaled * 1e-5);
+  // 150 s: what was paid from 91 s on, to the second (within one payment).
+  const double lastMinute = last["paid_total"].get<double>() - before["paid_total"].get<double>();
+  EXPECT_GE(last["customers_served"].get<int>() - before["customers_served"].get<int>(), 2);
+  EXPECT_NEAR(last["income_per_minute"].get<double>(), lastMinute, payment);
+  EXPECT_LT(last["income_per_minute"].get<double>(), last["paid_total"].get<double>()) << "older payments left";
+  for (const nlohmann::json* summary : {&early, &last}) {
+    EXPECT_EQ(shown(*summary), perMinute((*summary)["income_per_minute"].get<double>()));
+  }
 }
 
 }  // namespace

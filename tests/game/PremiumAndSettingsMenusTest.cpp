@@ -300,7 +300,7 @@ TEST_F(PremiumAndSettingsMenusTest, SwitchingTheLanguageRelabelsTheInterfaceAndP
   Ui().ShowSettingMenu();
   RunFrames(30);
   Market().money = 1200;
-  RunFrames(1);
+  RunFrames(30);  // the money counter has rolled to it
   EXPECT_EQ(Label("SettingsMenu/Header/Title"), "Settings");
   EXPECT_EQ(Label("Buttons/OfficeManagerMenu/Label"), "Office");
 

@@ -7,4 +7,5 @@ shopfront_test_suite(game
   game/PremiumAndSettingsMenusTest.cpp
   game/RewardsTest.cpp
   game/SplashSceneTest.cpp
+  game/TopBarTest.cpp
 )

@@ -12,4 +12,5 @@ shopfront_test_suite(ui
   ui/CheckoutsMenuTest.cpp
   ui/CameraGlideToNewShopTest.cpp
   ui/MarketGuideTest.cpp
+  ui/TopBarFeedbackTest.cpp
 )
