@@ -167,19 +167,23 @@ void CameraMovementController::PlaceAtDistanceFromGround() {
 float CameraMovementController::DistanceToGround() const { return cameraZoom ? cameraZoom->DistanceToGround() : 0.0f; }
 
 void CameraMovementController::RepositionCamera() {
+  if (!currentCameraTransform) return;
+  currentCameraTransform->SetPosition(WithinBounds(currentCameraTransform->position()));
+}
+
+glm::vec3 CameraMovementController::WithinBounds(glm::vec3 position) const {
   engine::Transform* bound1 = CameraBound1();
   engine::Transform* bound2 = CameraBound2();
-  if (!bound1 || !bound2 || !currentCameraTransform) return;
+  if (!bound1 || !bound2) return position;
   const glm::vec3 b1 = bound1->position();
   const glm::vec3 b2 = bound2->position();
-  const glm::vec3 camera = currentCameraTransform->position();
-  glm::vec3 clamped = camera;
+  glm::vec3 clamped = position;
   // Both tests read the unclamped value: with crossed markers bound 2 wins.
-  if (camera.x < b1.x) clamped.x = b1.x;
-  if (camera.x > b2.x) clamped.x = b2.x;
-  if (camera.z < b1.z) clamped.z = b1.z;
-  if (camera.z > b2.z) clamped.z = b2.z;
-  currentCameraTransform->SetPosition(clamped);
+  if (position.x < b1.x) clamped.x = b1.x;
+  if (position.x > b2.x) clamped.x = b2.x;
+  if (position.z < b1.z) clamped.z = b1.z;
+  if (position.z > b2.z) clamped.z = b2.z;
+  return clamped;
 }
 
 void CameraMovementController::RefreshBounds(glm::vec3& lowerBound, glm::vec3& upperBound) const {
@@ -257,6 +261,13 @@ void CameraMovementController::FocusOnWorldPointAnimated(glm::vec3 worldPoint, f
   const glm::vec3 destination = currentCameraTransform->position() + worldPoint - FocusedPoint();
   auto tween = engine().tweens().Move(*currentCameraTransform, destination, duration);
   if (onFinished) tween.OnComplete([onFinished = std::move(onFinished)] { onFinished(); });
+}
+
+engine::TweenHandle CameraMovementController::GlideToWorldPoint(glm::vec3 worldPoint, float duration) {
+  if (!currentCameraTransform) return {};
+  const glm::vec3 destination = WithinBounds(currentCameraTransform->position() + worldPoint - FocusedPoint());
+  // A straight line between two places within the bounds stays within them.
+  return engine().tweens().Move(*currentCameraTransform, destination, duration).SetEase(engine::Ease::OutQuad);
 }
 
 bool CameraMovementController::IsPointerOverUiObject(engine::Gesture::FingerId pointerId) const {

@@ -9,6 +9,7 @@
 #include "engine/Plane.h"
 #include "engine/SceneObject.h"
 #include "engine/Signal.h"
+#include "engine/TweenHandle.h"
 
 namespace engine {
 class Camera;
@@ -59,6 +60,12 @@ class CameraMovementController : public engine::Component {
   void LockOnElement(engine::SceneObject* element);
   void FocusOnWorldPoint(glm::vec3 worldPoint);
   void FocusOnWorldPointAnimated(glm::vec3 worldPoint, float duration = 1.0f, std::function<void()> onFinished = {});
+  // Glides the camera (out-quad) until `worldPoint` is at the centre of the
+  // view, or as near as the bounds let it come: unlike the focus above it
+  // ends within them. The handle stops the glide where it is.
+  engine::TweenHandle GlideToWorldPoint(glm::vec3 worldPoint, float duration);
+  // Where the clamping would put a camera standing at `position`.
+  glm::vec3 WithinBounds(glm::vec3 position) const;
 
   // The drag handlers (public so the gesture source can be driven directly).
   void HandleOn_SwipeStart(const engine::Gesture& gesture);

@@ -329,6 +329,11 @@ bool UISystem::ShowMenuNamed(const std::string& name, Theme theme) {
 
 bool UISystem::HasMenuVisible() const { return (_currentMenu && _currentMenu->IsVisible()) || _isMenuTransitioning; }
 
+bool UISystem::IsMarketCovered() const {
+  const bool videoShowing = _ads && _ads->network().state() == services::AdNetworkControl::eState::SHOWING;
+  return HasMenuVisible() || _popupSystem->currentPopup() || videoShowing;
+}
+
 engine::SequenceHandle UISystem::NewSequence() {
   engine::SequenceHandle sequence = engine().tweens().Sequence();
   sequence.SetId(UIAnimations::kId);
