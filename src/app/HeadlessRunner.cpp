@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "agents/CarVipController.h"
@@ -200,11 +201,19 @@ nlohmann::ordered_json HeadlessRunner::Summary(engine::Engine& engine, double se
     summary["sale_value_per_customer"] = SaleValuePerCustomer(view);
   }
   if (const ui::TutorialController* tutorial = ui::TutorialController::instance) {
-    const engine::Transform* target = tutorial->pointedAt();
+    const std::optional<glm::vec2> aim = tutorial->pointedScreenPoint();
+    nlohmann::ordered_json pointing, screen;
+    if (aim) {
+      pointing = tutorial->pointedName();
+      screen = {std::round(aim->x), std::round(aim->y)};
+    }
     summary["tutorial"] = {{"stored", tutorial->storedStep()},
                            {"open", tutorial->openStep()},
+                           {"shown", tutorial->hintShown()},
+                           {"finished", tutorial->IsFinished()},
                            {"text", tutorial->openStep() ? tutorial->text() : std::string()},
-                           {"pointing_at", target ? nlohmann::ordered_json(target->gameObject().name) : nullptr}};
+                           {"pointing_at", pointing},
+                           {"pointing_screen", screen}};
   }
   if (const ui::UISystem* uiSystem = ui::UISystem::instance) summary["menus_shown"] = uiSystem->menusShown();
   if (const game::GamePlaySytem* root = game::GamePlaySytem::instance; root && root->carVipSystem) {

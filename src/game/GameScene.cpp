@@ -263,6 +263,7 @@ GamePlaySytem& GameScene::Load(engine::Engine& engine, audio::AudioBackend& audi
     ui::TutorialController::Anchors anchors;
     anchors.start = data.Text(tutorialData, "TutorialController", "cameraStart");
     anchors.byStep = data.StepNames(tutorialData, "TutorialController", "cameraTargets");
+    anchors.pointAt = data.StepNames(tutorialData, "TutorialController", "pointerTargets");
     anchors.find = [&marketSystem](const std::string& name) { return MarketAnchor(marketSystem, name); };
     auto& tutorial = scene.CreateObject("TutorialController").AddComponent<ui::TutorialController>();
     tutorial.Bind(*uiSystem, inputRig.movement, std::move(anchors));

@@ -168,19 +168,23 @@ void CameraMovementController::PlaceAtDistanceFromGround() {
 float CameraMovementController::DistanceToGround() const { return cameraZoom ? cameraZoom->DistanceToGround() : 0.0f; }
 
 void CameraMovementController::RepositionCamera() {
+  if (!currentCameraTransform) return;
+  currentCameraTransform->SetPosition(WithinBounds(currentCameraTransform->position()));
+}
+
+glm::vec3 CameraMovementController::WithinBounds(glm::vec3 position) const {
   engine::Transform* bound1 = CameraBound1();
   engine::Transform* bound2 = CameraBound2();
-  if (!bound1 || !bound2 || !currentCameraTransform) return;
+  if (!bound1 || !bound2) return position;
   const glm::vec3 b1 = bound1->position();
   const glm::vec3 b2 = bound2->position();
-  const glm::vec3 camera = currentCameraTransform->position();
-  glm::vec3 clamped = camera;
+  glm::vec3 clamped = position;
   // Both tests read the unclamped value: with crossed markers bound 2 wins.
-  if (camera.x < b1.x) clamped.x = b1.x;
-  if (camera.x > b2.x) clamped.x = b2.x;
-  if (camera.z < b1.z) clamped.z = b1.z;
-  if (camera.z > b2.z) clamped.z = b2.z;
-  currentCameraTransform->SetPosition(clamped);
+  if (position.x < b1.x) clamped.x = b1.x;
+  if (position.x > b2.x) clamped.x = b2.x;
+  if (position.z < b1.z) clamped.z = b1.z;
+  if (position.z > b2.z) clamped.z = b2.z;
+  return clamped;
 }
 
 void CameraMovementController::RefreshBounds(glm::vec3& lowerBound, glm::vec3& upperBound) const {
@@ -229,32 +233,22 @@ void CameraMovementController::MoveTween(glm::vec3 target, float timeTransition,
       });
 }
 
-glm::vec3 CameraMovementController::RestingPositionFor(glm::vec3 groundPoint) {
+glm::vec3 CameraMovementController::RestingPositionFor(glm::vec3 groundPoint) const {
   if (!currentCameraTransform) return glm::vec3(0.0f);
-  const glm::vec3 lookedAt = GroundPoint(ScreenCentre());
-  glm::vec3 resting = GetCorrectedCameraPosition(groundPoint - lookedAt + currentCameraTransform->position());
-  const engine::Transform* bound1 = CameraBound1();
-  const engine::Transform* bound2 = CameraBound2();
-  if (!bound1 || !bound2) return resting;
-  // The same clamp as RepositionCamera, so the glide never has to be pulled back.
-  const glm::vec3 b1 = bound1->position();
-  const glm::vec3 b2 = bound2->position();
-  const float x = resting.x < b1.x ? b1.x : resting.x;
-  const float z = resting.z < b1.z ? b1.z : resting.z;
-  resting.x = x > b2.x ? b2.x : x;
-  resting.z = z > b2.z ? b2.z : z;
-  return resting;
+  return WithinBounds(currentCameraTransform->position() + groundPoint - FocusedPoint());
 }
 
-void CameraMovementController::GlideTo(glm::vec3 groundPoint, float duration) {
-  if (!currentCameraTransform) return;
+engine::TweenHandle CameraMovementController::GlideTo(glm::vec3 groundPoint, float duration) {
+  if (!currentCameraTransform) return {};
   _glide.Kill();
   // Whatever motion was left stops, so nothing adds to the glide.
   lastMove = glm::vec3(0.0f);
   SetStatus(NONE);
   const glm::vec3 resting = RestingPositionFor(groundPoint);
   targetPosition = resting;
+  // A straight line between two places within the bounds stays within them.
   _glide = engine().tweens().Move(*currentCameraTransform, resting, duration).SetEase(engine::Ease::InOutCubic);
+  return _glide;
 }
 
 void CameraMovementController::Lock() { _isLocked = true; }

@@ -67,12 +67,16 @@ class CameraMovementController : public engine::Component {
   void FocusOnWorldPoint(glm::vec3 worldPoint);
   void FocusOnWorldPointAnimated(glm::vec3 worldPoint, float duration = 1.0f, std::function<void()> onFinished = {});
   // Eases the view over `duration` seconds until `groundPoint` is in the
-  // middle of the screen, or as near as the bounds let it come: the glide
-  // ends where the panning may rest. A drag started meanwhile takes over.
-  void GlideTo(glm::vec3 groundPoint, float duration);
+  // middle of the uncovered view, or as near as the bounds let it come: the
+  // glide ends where the panning may rest. A drag started meanwhile takes
+  // over; the handle stops the glide where it is.
+  engine::TweenHandle GlideTo(glm::vec3 groundPoint, float duration);
   bool IsGliding() const { return _glide.IsActive(); }
-  // Where the camera rests with `groundPoint` in the middle, clamped to the bounds.
-  glm::vec3 RestingPositionFor(glm::vec3 groundPoint);
+  // Where the camera rests with `groundPoint` in the middle of the uncovered
+  // view, clamped to the bounds.
+  glm::vec3 RestingPositionFor(glm::vec3 groundPoint) const;
+  // Where the clamping would put a camera standing at `position`.
+  glm::vec3 WithinBounds(glm::vec3 position) const;
 
   // The drag handlers (public so the gesture source can be driven directly).
   void HandleOn_SwipeStart(const engine::Gesture& gesture);

@@ -18,9 +18,7 @@ void CameraGlideToNewShop::Bind(UISystem& uiSystem, const economy::MarketView& m
   _evolutionSeen = market.evolution;
 }
 
-bool CameraGlideToNewShop::CameraMayMove() const {
-  return !_uiSystem->HasMenuVisible() && _uiSystem->popups().currentPopup() == nullptr;
-}
+bool CameraGlideToNewShop::CameraMayMove() const { return !_uiSystem->IsMarketCovered(); }
 
 void CameraGlideToNewShop::Update(float /*deltaTime*/) {
   if (!_market || !_uiSystem || !_camera) return;

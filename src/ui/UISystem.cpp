@@ -410,6 +410,11 @@ bool UISystem::CloseVideo() {
 
 bool UISystem::HasMenuVisible() const { return (_currentMenu && _currentMenu->IsVisible()) || _isMenuTransitioning; }
 
+bool UISystem::IsMarketCovered() const {
+  const bool videoShowing = _ads && _ads->network().state() == services::AdNetworkControl::eState::SHOWING;
+  return HasMenuVisible() || _popupSystem->currentPopup() || videoShowing;
+}
+
 engine::SequenceHandle UISystem::NewSequence() {
   engine::SequenceHandle sequence = engine().tweens().Sequence();
   sequence.SetId(UIAnimations::kId);
@@ -536,7 +541,7 @@ double UISystem::CalculateProfits() const {
 }
 
 void UISystem::ShowPaymentCoins(const glm::vec3& position) {
-  if (HasMenuVisible() || _popupSystem->currentPopup()) return;
+  if (IsMarketCovered()) return;
   const engine::Camera* camera = engine::Camera::Main(engine().scene());
   if (!camera) return;
   const glm::vec3 viewport = camera->WorldToViewportPoint(position);

@@ -175,6 +175,9 @@ class UISystem : public engine::Component {
   bool IsMenuTransitioning() const { return _isMenuTransitioning; }
   MarketMenu* CurrentMenu() const { return _currentMenu; }
   bool HasMenuVisible() const;
+  // A menu (opening, open or closing), a pop-up or a rewarded video lies
+  // over the market: nothing of the world's own should be shown on top.
+  bool IsMarketCovered() const;
 
   // Saves the game (the game root installs it).
   std::function<void()> saveGame;
