@@ -57,7 +57,7 @@ TEST_F(GuideWindowTest, TheChipAndTheCardNameTheCarParkAndTheBakeryBetweenTheBar
     const char* chip;
     const char* card;
   };
-  for (const Case& c : {Case{"en", "Car park: 5\u00a0cars/min", "Build the Bakery\u00a0·\u00a0240"},
+  for (const Case& c : {Case{"en", "Car park: 5\u00a0cars/min", "Build the bakery\u00a0·\u00a0240"},
                         Case{"de", "Parkplatz: 5\u00a0Autos/Min.", "Bäckerei bauen\u00a0·\u00a0240"}}) {
     PlayerPastTheHints(200);
     const json run = Summary(std::string(kPhone) + "--frames 40 --lang " + c.language);
