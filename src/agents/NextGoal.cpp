@@ -88,8 +88,10 @@ bool NextGoal::Mends(const Purchase& offer, const MarketBottleneck::Reading& bot
 Purchase NextGoal::Choose(const std::vector<Purchase>& offers, double money, double incomePerMinute,
                           const MarketBottleneck::Reading& bottleneck) {
   const Purchase* build = Cheapest(offers, [](const Purchase& offer) { return offer.type == Type::BuildShop; });
-  if (build && build->price <= money + std::max(0.0, incomePerMinute) * kSoonMinutes) return *build;
   const Purchase* mend = Cheapest(offers, [&](const Purchase& offer) { return Mends(offer, bottleneck); });
+  const bool mendInHand = mend && mend->price <= money;
+  if (mendInHand && (!build || mend->price <= build->price * kSmallShareOfShop)) return *mend;
+  if (build && build->price <= money + std::max(0.0, incomePerMinute) * kSoonMinutes) return *build;
   if (mend && (!build || mend->price <= build->price)) return *mend;
   if (build) return *build;
   const Purchase* level = Cheapest(offers, [](const Purchase& offer) { return offer.type == Type::ShopLevel; });

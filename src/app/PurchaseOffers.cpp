@@ -1,11 +1,7 @@
 #include "app/PurchaseOffers.h"
 
 #include "agents/MarketAccess.h"
-#include "agents/ParkingVisualModel.h"
-#include "core/GeneratorStaticModel.h"
-#include "economy/CheckoutModel.h"
-#include "economy/CheckoutSystem.h"
-#include "economy/GeneratorModel.h"
+#include "agents/NextGoal.h"
 #include "economy/MarketView.h"
 
 namespace app {
@@ -25,58 +21,31 @@ Offer Make(Kind kind, const std::string& zone, Type type, double price) {
   return offer;
 }
 
-void AddShops(const economy::MarketView& market, std::vector<Offer>& offers) {
-  for (const auto& [zone, shop] : market.generatorControllers) {
-    if (shop->level <= 0) continue;
-    if (shop->CanLevelUp()) offers.push_back(Make(Kind::LevelUp, zone, Type::ShopLevel, shop->GetLevelUpPrice()));
-    if (shop->CanBuyEmployees()) offers.push_back(Make(Kind::Hire, zone, Type::Hire, shop->GetCostNextEmployee()));
-    if (shop->CanLevelUpResearch()) {
-      offers.push_back(Make(Kind::Research, zone, Type::ShopResearch, shop->NextLevelResearchCost()));
-    }
+// The same purchase as a line of a purchase file.
+Offer FromMenus(const agents::NextGoal::Purchase& purchase) {
+  using Menus = agents::NextGoal::Type;
+  switch (purchase.type) {
+    case Menus::ShopLevel: return Make(Kind::LevelUp, purchase.zone, Type::ShopLevel, purchase.price);
+    case Menus::Hire: return Make(Kind::Hire, purchase.zone, Type::Hire, purchase.price);
+    case Menus::ShopResearch: return Make(Kind::Research, purchase.zone, Type::ShopResearch, purchase.price);
+    case Menus::BuildShop: return Make(Kind::Build, "", Type::Build, purchase.price);
+    case Menus::LaneLevel: return Make(Kind::LevelUp, purchase.zone, Type::LaneLevel, purchase.price);
+    case Menus::LaneOpen: return Make(Kind::Open, purchase.zone, Type::LaneOpen, purchase.price);
+    case Menus::ParkingLevel: return Make(Kind::Parking, "", Type::ParkingLevel, purchase.price);
+    case Menus::ParkingResearch:
+      return Make(Kind::Research, economy::MarketView::kParkingId, Type::ParkingResearch, purchase.price);
+    case Menus::None: break;  // never listed
   }
-  const std::string next = market.NextShopToBuild();
-  const economy::GeneratorModel* record = next.empty() ? nullptr : market.GetGeneratorModel(next);
-  if (record && record->_dataModel)
-    offers.push_back(Make(Kind::Build, "", Type::Build, record->_dataModel->build_cost));
-}
-
-void AddLanes(const economy::MarketView& market, std::vector<Offer>& offers) {
-  const economy::CheckoutSystem& lanes = market.checkOutSystem;
-  const int open = lanes.GetCurrentCountCashiers();
-  for (size_t i = 0; i < lanes.checkOutList.size(); ++i) {
-    const economy::CheckoutModel* lane = lanes.checkOutList[i];
-    const int number = static_cast<int>(i) + 1;
-    if (!lane) continue;
-    if (lane->level > 0 && lane->level < lane->MaxLevel) {
-      offers.push_back(Make(Kind::LevelUp, lane->id, Type::LaneLevel, lane->GetLevelUpPrice(lane->level)));
-    }
-    // Only the lane after the open ones, once its shop is built.
-    if (lane->level == 0 && number == open + 1 && open < lanes.GetCurrentMaxCashiers() && lane->_dataModel) {
-      offers.push_back(
-          Make(Kind::Open, economy::CheckoutSystem::LaneId(number), Type::LaneOpen, lane->_dataModel->build_cost));
-    }
-  }
-}
-
-void AddParking(const economy::MarketView& market, std::vector<Offer>& offers) {
-  const agents::ParkingVisualModel* lot = agents::MarketAccess::Parking();
-  if (!lot || !lot->_dataModel) return;
-  if (lot->level < static_cast<int>(lot->_dataModel->employeePrice.size())) {
-    offers.push_back(Make(Kind::Parking, "", Type::ParkingLevel, lot->GetCostForUpgrade()));
-  }
-  if (lot->CanLevelUpResearch()) {
-    offers.push_back(
-        Make(Kind::Research, economy::MarketView::kParkingId, Type::ParkingResearch, lot->NextLevelResearchCost()));
-  }
+  return Make(Kind::Build, "", Type::Build, purchase.price);
 }
 
 }  // namespace
 
 std::vector<Offer> PurchaseOffers::List(const economy::MarketView& market) {
   std::vector<Offer> offers;
-  AddShops(market, offers);
-  AddLanes(market, offers);
-  AddParking(market, offers);
+  for (const auto& purchase : agents::NextGoal::Offers(market, agents::MarketAccess::Parking())) {
+    if (purchase.type != agents::NextGoal::Type::None) offers.push_back(FromMenus(purchase));
+  }
   return offers;
 }
 

@@ -25,7 +25,8 @@ class PurchaseOffers {
     double price = 0;
   };
 
-  // Every purchase offered now, affordable or not, in the menus' order:
+  // Every purchase offered now, affordable or not, in the menus' order
+  // (the list the game's next-goal card picks from, agents::NextGoal):
   // the built shops in market order, the next shop, the lanes, the lot.
   static std::vector<Offer> List(const economy::MarketView& market);
 

@@ -42,8 +42,8 @@ const char* ChipKey(Kind kind) {
 
 const char* GoalKey(Type type) {
   switch (type) {
-    case Type::BuildShop: return "UI_GOAL_BUILD";
-    case Type::ShopLevel: return "UI_GOAL_SHOP_LEVEL";
+    case Type::BuildShop:
+    case Type::ShopLevel: return "UI_GOAL_WITH_PRICE";
     case Type::Hire: return "UI_GOAL_HIRE";
     case Type::ShopResearch: return "UI_GOAL_SHOP_RESEARCH";
     case Type::LaneOpen: return "UI_GOAL_LANE_OPEN";
@@ -151,9 +151,9 @@ double MarketGuide::IncomePerMinute() const {
   return (_paidBySecond.back() - _paidBySecond.front()) * 60.0 / seconds;
 }
 
-std::string MarketGuide::ShopName(const std::string& zone) const {
+std::string MarketGuide::ShopText(const std::string& zone, const char* suffix) const {
   const economy::GeneratorModel* shop = _market.GetGeneratorModel(zone);
-  return _engine.localization().GetText(shop ? shop->NameKey() : zone, "SHOPS");
+  return _engine.localization().GetText((shop ? shop->NameKey() : zone) + suffix, "SHOPS");
 }
 
 std::string MarketGuide::ChipText(const agents::MarketBottleneck::Reading& reading) const {
@@ -163,7 +163,7 @@ std::string MarketGuide::ChipText(const agents::MarketBottleneck::Reading& readi
   const engine::CultureInfo& culture = _engine.culture();
   switch (reading.kind) {
     case Kind::ShopQueue:
-    case Kind::BuildShop: return format::TextFormat::Format(pattern, culture, ShopName(reading.zone));
+    case Kind::BuildShop: return format::TextFormat::Format(pattern, culture, ShopText(reading.zone));
     case Kind::CarPark: {
       const agents::ParkingVisualModel* lot = agents::MarketAccess::Parking();
       return format::TextFormat::Format(pattern, culture, culture.Format(lot ? lot->CarsPerMinute() : 0.0, "##0.#"));
@@ -181,10 +181,11 @@ std::string MarketGuide::GoalText(const agents::NextGoal::Purchase& goal) const 
   const std::string price = format::ExtensionsUtil::ToShortUnitWithUnits(goal.price, _engine.localization(), culture);
   std::string subject;
   switch (goal.type) {
-    case Type::BuildShop:
-    case Type::ShopLevel:
+    // The shop's own phrase, as its menus write it ("Build the bakery").
+    case Type::BuildShop: subject = ShopText(goal.zone, "_BUILD"); break;
+    case Type::ShopLevel: subject = ShopText(goal.zone, "_UPGRADE"); break;
     case Type::Hire:
-    case Type::ShopResearch: subject = ShopName(goal.zone); break;
+    case Type::ShopResearch: subject = ShopText(goal.zone); break;
     case Type::LaneOpen:
     case Type::LaneLevel: subject = std::to_string(core::ZoneId::LaneNumber(goal.zone).value_or(0)); break;
     case Type::ParkingLevel:

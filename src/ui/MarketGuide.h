@@ -65,7 +65,8 @@ class MarketGuide {
   double IncomePerMinute() const;
   void SampleIncome(float deltaTime);
   bool SomethingOpen() const;
-  std::string ShopName(const std::string& zone) const;
+  // The shop's name, or its text of the key with `suffix` ("_BUILD").
+  std::string ShopText(const std::string& zone, const char* suffix = "") const;
 
   UISystem& _ui;
   engine::Engine& _engine;

@@ -44,16 +44,26 @@ struct Case {
   Purchase goal;
 };
 
-TEST(NextGoalTest, TheNextShopWhenSoonElseTheCheapestMendNoDearerThanItElseTheShop) {
+// A shop out of reach and a mend dearer than its tenth.
+const std::vector<Purchase> kHireOrShop = {{Type::BuildShop, "MEAT", 2200}, {Type::Hire, "FRUIT", 1500}};
+
+TEST(NextGoalTest, ASmallMendInHandThenTheShopWhenSoonThenAMendNoDearerThanTheShop) {
   const std::vector<Case> cases = {
-      {"the shop within two minutes of income", kOffers, 1500, 600, {Kind::ShopQueue, "FRUIT"}, kOffers[4]},
-      {"the shop exactly at money plus two minutes", kOffers, 1000, 600, {Kind::ShopQueue, "FRUIT"}, kOffers[4]},
-      {"the shop one short of it: the mend", kOffers, 999, 600, {Kind::ShopQueue, "FRUIT"}, kOffers[2]},
+      {"a small mend in hand before a shop in reach", kOffers, 2200, 0, {Kind::CheckoutLine, ""}, kOffers[6]},
+      {"the cheapest mend of the full shop, in hand", kOffers, 100, 30, {Kind::ShopQueue, "FRUIT"}, kOffers[2]},
+      {"a mend in hand dearer than a tenth of the shop", kOffers, 6000, 0, {Kind::CarPark, ""}, kOffers[4]},
+      {"the shop within two minutes of income", kOffers, 1500, 600, {Kind::CarPark, ""}, kOffers[4]},
+      {"the shop exactly at money plus two minutes",
+       kHireOrShop,
+       1000,
+       600,
+       {Kind::ShopQueue, "FRUIT"},
+       kHireOrShop[0]},
+      {"the shop one short of it: the mend", kHireOrShop, 999, 600, {Kind::ShopQueue, "FRUIT"}, kHireOrShop[1]},
+      {"a lost income counts as none", kHireOrShop, 2200, -5000, {Kind::ShopQueue, "FRUIT"}, kHireOrShop[0]},
       {"a mend dearer than the shop: save for the shop", kOffers, 100, 30, {Kind::CarPark, ""}, kOffers[4]},
-      {"the cheapest mend of the full shop", kOffers, 100, 30, {Kind::ShopQueue, "FRUIT"}, kOffers[2]},
       {"another shop's queue: no mend here", kOffers, 100, 30, {Kind::ShopQueue, "MEAT"}, kOffers[4]},
       {"the checkouts: the cheaper of a lane and a level", kOffers, 100, 30, {Kind::CheckoutLine, ""}, kOffers[6]},
-      {"a lost income counts as none", kOffers, 2000, -5000, {Kind::CarPark, ""}, kOffers[4]},
       {"every shop built: the car park's mend", Without(Type::BuildShop), 100, 30, {Kind::CarPark, ""}, kOffers[8]},
       {"every shop built, nothing to mend: the cheapest level", Without(Type::BuildShop), 100, 30, {}, kOffers[0]},
       {"nothing offered", {}, 100, 30, {Kind::CarPark, ""}, Purchase{}},

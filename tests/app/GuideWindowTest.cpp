@@ -57,8 +57,8 @@ TEST_F(GuideWindowTest, TheChipAndTheCardNameTheCarParkAndTheBakeryBetweenTheBar
     const char* chip;
     const char* card;
   };
-  for (const Case& c : {Case{"en", "Car park: 5 cars/min", "Build the Bakery · 240"},
-                        Case{"de", "Parkplatz: 5 Autos/Min.", "Bäckerei bauen · 240"}}) {
+  for (const Case& c : {Case{"en", "Car park: 5\u00a0cars/min", "Build the bakery\u00a0·\u00a0240"},
+                        Case{"de", "Parkplatz: 5\u00a0Autos/Min.", "Bäckerei bauen\u00a0·\u00a0240"}}) {
     PlayerPastTheHints(200);
     const json run = Summary(std::string(kPhone) + "--frames 40 --lang " + c.language);
     EXPECT_EQ(Text(run, "Game/Hud/BottleneckChip/Text"), c.chip) << c.language;
@@ -94,8 +94,8 @@ TEST_F(GuideWindowTest, ATapOnTheChipOrTheCardOpensTheMenuThatMendsItAndBothHide
     const char* chip;
     const char* menu;
   };
-  for (const Case& c : {Case{200, "BottleneckChip", "Car park: 5 cars/min", "ParkingMenu"},
-                        Case{200, "NextGoalCard", "Car park: 5 cars/min", "OfficeManagerMenu"},
+  for (const Case& c : {Case{200, "BottleneckChip", "Car park: 5\u00a0cars/min", "ParkingMenu"},
+                        Case{200, "NextGoalCard", "Car park: 5\u00a0cars/min", "OfficeManagerMenu"},
                         Case{300, "BottleneckChip", "Ready to build: Bakery", "OfficeManagerMenu"}}) {
     PlayerPastTheHints(c.money);
     const json before = Summary(std::string(kPhone) + "--frames 20");
