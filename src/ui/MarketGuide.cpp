@@ -1,7 +1,5 @@
 #include "ui/MarketGuide.h"
 
-#include <algorithm>
-
 #include "agents/MarketAccess.h"
 #include "agents/MarketAgents.h"
 #include "agents/ParkingVisualModel.h"
@@ -9,7 +7,6 @@
 #include "economy/GeneratorModel.h"
 #include "economy/MarketView.h"
 #include "engine/Engine.h"
-#include "engine/Settings.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiObject.h"
 #include "engine/ui/UiText.h"
@@ -27,7 +24,6 @@ using Type = agents::NextGoal::Type;
 
 constexpr const char* kSheet = "UI";
 constexpr float kRefreshSeconds = agents::MarketBottleneck::kSampleSeconds;
-constexpr int kIncomeSeconds = 60;
 
 const char* ChipKey(Kind kind) {
   switch (kind) {
@@ -55,13 +51,6 @@ const char* GoalKey(Type type) {
   return nullptr;
 }
 
-// The highest step the first hints store.
-int LastTutorialStep() {
-  int last = 0;
-  for (const TutorialController::Step& step : TutorialController::StartUpSteps()) last = std::max(last, step.step);
-  return last;
-}
-
 }  // namespace
 
 std::unique_ptr<MarketGuide> MarketGuide::Create(UISystem& ui, engine::Engine& engine, economy::MarketView& market) {
@@ -87,23 +76,18 @@ MarketGuide::MarketGuide(UISystem& ui, engine::Engine& engine, economy::MarketVi
   LayoutParts(card, file).Get<engine::ui::UiButton>("", "a \"button\"").onClick.Subscribe([this] {
     OpenMenuFor(_goal);
   });
-  _popupBackground = ui.canvas().root().FindDescendant("PopupBackground");
   _chip.SetActive(false);
   _card.SetActive(false);
 }
 
 bool MarketGuide::TutorialFinished() const {
-  if (_engine.settings().GetInt(TutorialController::kSettingsKey) < LastTutorialStep()) return false;
   const TutorialController* tutorial = TutorialController::instance;
-  return !tutorial || tutorial->openStep() == 0;
+  return !tutorial || tutorial->IsFinished();
 }
 
-bool MarketGuide::SomethingOpen() const {
-  return _ui.HasMenuVisible() || (_popupBackground && _popupBackground->activeSelf());
-}
+bool MarketGuide::SomethingOpen() const { return _ui.IsMarketCovered(); }
 
 void MarketGuide::Tick(float deltaTime) {
-  SampleIncome(deltaTime);
   const bool open = SomethingOpen();
   if (open) {
     _wasOpen = true;
@@ -129,26 +113,10 @@ void MarketGuide::Refresh() {
   _chip.SetActive(!_chipText->text.empty() && !SomethingOpen());
   _goal = TutorialFinished()
               ? agents::NextGoal::Choose(agents::NextGoal::Offers(_market, agents::MarketAccess::Parking()),
-                                         _market.money, IncomePerMinute(), reading)
+                                         _market.money, _market.checkoutIncome.PerMinute(_engine.time()), reading)
               : agents::NextGoal::Purchase{};
   _cardText->text = GoalText(_goal);
   _card.SetActive(!_cardText->text.empty() && !SomethingOpen());
-}
-
-void MarketGuide::SampleIncome(float deltaTime) {
-  const agents::MarketAgents* agents = agents::MarketAccess::Agents();
-  if (!agents) return;
-  _sinceIncomeSample += deltaTime;
-  if (!_paidBySecond.empty() && _sinceIncomeSample < 1.0f) return;
-  _sinceIncomeSample = 0;
-  _paidBySecond.push_back(agents->statistics.paidTotal);
-  if (static_cast<int>(_paidBySecond.size()) > kIncomeSeconds + 1) _paidBySecond.pop_front();
-}
-
-double MarketGuide::IncomePerMinute() const {
-  if (_paidBySecond.size() < 2) return 0;
-  const double seconds = static_cast<double>(_paidBySecond.size() - 1);
-  return (_paidBySecond.back() - _paidBySecond.front()) * 60.0 / seconds;
 }
 
 std::string MarketGuide::ShopText(const std::string& zone, const char* suffix) const {

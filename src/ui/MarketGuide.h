@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -43,8 +42,8 @@ class MarketGuide {
   // The texts again at once, in the language now chosen.
   void Refresh();
 
-  // The first hints are over: the last start-up step has been stored and
-  // no hint is open. The one place that asks the tutorial.
+  // The first hints are over: none is open or waiting, and none is still
+  // to come in this run. The one place that asks the tutorial.
   bool TutorialFinished() const;
 
   const agents::MarketBottleneck& bottleneck() const { return _bottleneck; }
@@ -60,10 +59,6 @@ class MarketGuide {
   void OpenMenuFor(const agents::NextGoal::Purchase& goal);
 
  private:
-  // Money paid at the checkouts over the last minute, per minute (before
-  // a minute has passed, what was paid scaled to a minute).
-  double IncomePerMinute() const;
-  void SampleIncome(float deltaTime);
   bool SomethingOpen() const;
   // The shop's name, or its text of the key with `suffix` ("_BUILD").
   std::string ShopText(const std::string& zone, const char* suffix = "") const;
@@ -75,15 +70,11 @@ class MarketGuide {
   engine::ui::UiText* _chipText = nullptr;
   engine::ui::UiObject& _card;
   engine::ui::UiText* _cardText = nullptr;
-  engine::ui::UiObject* _popupBackground = nullptr;
 
   agents::MarketBottleneck _bottleneck;
   agents::NextGoal::Purchase _goal;
   bool _wasOpen = false;
   float _sinceRefresh = 0;
-  // The checkouts' running total once a second over the last minute.
-  std::deque<double> _paidBySecond;
-  float _sinceIncomeSample = 0;
 };
 
 }  // namespace ui
