@@ -22,47 +22,8 @@ class QuickTapWindowTest : public testing_support::WindowedGame {
   static constexpr const char* kUpgradeShop = "SellingPointMenu/Blocks/Upgrade/UpgradeProductButton";
   static constexpr const char* kUpgradeLane = "CheckoutsMenu/Rows/Lanes/CheckoutUpgradeSlot1/UpgradeCheckout1Button";
 
-  // The listed tap point of the first target of `type`, as "X Y".
-  static std::string TapPointOf(const json& summary, const std::string& type) {
-    for (const auto& target : summary["tap_targets"]) {
-      if (target["type"] == type) {
-        return std::to_string(target["screen"][0].get<int>()) + " " + std::to_string(target["screen"][1].get<int>());
-      }
-    }
-    ADD_FAILURE() << "no " << type << " to tap in " << summary["tap_targets"].dump();
-    return "0 0";
-  }
-
-  // The centre of the visible interface object whose path ends in `path`, as "X Y".
-  static std::string CentreOf(const json& summary, const std::string& path) {
-    for (const auto& object : summary["ui"]["objects"]) {
-      const std::string at = object["path"];
-      if (at.size() < path.size() || at.compare(at.size() - path.size(), path.size(), path) != 0) continue;
-      const auto& r = object["screen"];
-      return std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-             std::to_string(r[1].get<int>() + r[3].get<int>() / 2);
-    }
-    ADD_FAILURE() << "no " << path << " on the screen";
-    return "0 0";
-  }
-
   json Play(const std::string& script, const std::string& options = "") {
     return Summary("--dt 0.05 " + options + " --input-script " + Script(script));
-  }
-
-  // The market left running for `seconds` on the same save, headless.
-  void LeaveRunning(int seconds) {
-    const auto result =
-        testing_support::RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " + std::to_string(seconds) +
-                                    " --data-dir " + (folder / "data").string());
-    ASSERT_EQ(result.exitCode, 0) << result.errors;
-  }
-
-  json Saved() {
-    const auto result = testing_support::RunProcess(
-        std::string(SHOPFRONT_BINARY) + " --headless --seconds 0.05 --data-dir " + (folder / "data").string());
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    return json::parse(testing_support::LastLine(result.output));
   }
 };
 

@@ -18,18 +18,6 @@ using testing_support::HaveXvfb;
 
 class TouchPlayTest : public testing_support::WindowedGame {
  protected:
-  // The listed tap point of the first building of `type` ("ZONE",
-  // "CHECKOUT", "PARKING"), as "X Y".
-  std::string TapPointOf(const json& summary, const std::string& type) {
-    for (const auto& target : summary["tap_targets"]) {
-      if (target["type"] == type) {
-        return std::to_string(target["screen"][0].get<int>()) + " " + std::to_string(target["screen"][1].get<int>());
-      }
-    }
-    ADD_FAILURE() << "no " << type << " to tap in " << summary["tap_targets"].dump();
-    return "0 0";
-  }
-
   static int CountOf(const json& summary, const std::string& type) {
     int count = 0;
     for (const auto& target : summary["tap_targets"]) count += target["type"] == type;
@@ -38,23 +26,6 @@ class TouchPlayTest : public testing_support::WindowedGame {
 
   // A sitting in the window: the script's taps, then the summary.
   json Play(const std::string& script) { return Summary("--dt 0.05 --input-script " + Script(script)); }
-
-  // The market left running for `seconds` on the same save.
-  void LeaveRunning(int seconds) {
-    const auto result = testing_support::RunProcess("SDL_AUDIODRIVER=dummy " + std::string(SHOPFRONT_BINARY) +
-                                                    " --headless --seconds " + std::to_string(seconds) +
-                                                    " --data-dir " + (folder / "data").string());
-    ASSERT_EQ(result.exitCode, 0) << result.errors;
-  }
-
-  // What a fresh start of the game loads from the save: the headless
-  // summary after no time at all.
-  json Saved() {
-    const auto result = testing_support::RunProcess(
-        std::string(SHOPFRONT_BINARY) + " --headless --seconds 0.05 --data-dir " + (folder / "data").string());
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    return json::parse(testing_support::LastLine(result.output));
-  }
 };
 
 TEST_F(TouchPlayTest, ANewPlayerLevelsHiresAndBuildsByTouch) {

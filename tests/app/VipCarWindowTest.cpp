@@ -45,13 +45,6 @@ class VipCarWindowTest : public testing_support::WindowedGame {
     return Summary(std::string(kShort) + "--frames 800 --video " + video + " --input-script " +
                    Script("15.5 tap " + tap + "\n16.5 tap-ui WatchVipVideoPopup/Watch\n"));
   }
-
-  json Saved() {
-    const auto result = testing_support::RunProcess(
-        std::string(SHOPFRONT_BINARY) + " --headless --seconds 0.05 --data-dir " + (folder / "data").string());
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    return json::parse(testing_support::LastLine(result.output));
-  }
 };
 
 TEST_F(VipCarWindowTest, AWatchedVideoPaysTheVipRewardAndTheNextCarComes) {

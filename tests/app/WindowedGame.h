@@ -75,6 +75,47 @@ class WindowedGame : public ::testing::Test {
   // Runs the game and returns its summary line.
   nlohmann::json Summary(const std::string& arguments) { return Play(arguments).summary; }
 
+  // The listed tap point of the first building of `type` ("ZONE",
+  // "CHECKOUT", "PARKING", "VIP"), as "X Y".
+  static std::string TapPointOf(const nlohmann::json& summary, const std::string& type) {
+    for (const auto& target : summary["tap_targets"]) {
+      if (target["type"] == type) {
+        return std::to_string(target["screen"][0].get<int>()) + " " + std::to_string(target["screen"][1].get<int>());
+      }
+    }
+    ADD_FAILURE() << "no " << type << " to tap in " << summary["tap_targets"].dump();
+    return "0 0";
+  }
+
+  // The centre of the visible interface object whose path ends in `path`, as "X Y".
+  static std::string CentreOf(const nlohmann::json& summary, const std::string& path) {
+    for (const auto& object : summary["ui"]["objects"]) {
+      const std::string at = object["path"];
+      if (at.size() < path.size() || at.compare(at.size() - path.size(), path.size(), path) != 0) continue;
+      const auto& r = object["screen"];
+      return std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+             std::to_string(r[1].get<int>() + r[3].get<int>() / 2);
+    }
+    ADD_FAILURE() << "no " << path << " on the screen";
+    return "0 0";
+  }
+
+  // The market left running for `seconds` on the same save, headless.
+  void LeaveRunning(int seconds) {
+    const auto result = RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds " + std::to_string(seconds) +
+                                   " --data-dir " + (folder / "data").string());
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+  }
+
+  // What a fresh start of the game loads from the save: the headless
+  // summary after no time at all.
+  nlohmann::json Saved() {
+    const auto result = RunProcess(std::string(SHOPFRONT_BINARY) + " --headless --seconds 0.05 --data-dir " +
+                                   (folder / "data").string());
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    return nlohmann::json::parse(LastLine(result.output));
+  }
+
   std::filesystem::path folder;
   std::unique_ptr<VirtualDisplay> display;
   // Off for the tests of the splash itself.

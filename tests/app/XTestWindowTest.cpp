@@ -113,27 +113,6 @@ class XTestWindowTest : public testing_support::WindowedGame {
     return json::parse(file);
   }
 
-  static std::string TapPointOf(const json& summary, const std::string& type) {
-    for (const auto& target : summary["tap_targets"]) {
-      if (target["type"] == type) {
-        return std::to_string(target["screen"][0].get<int>()) + " " + std::to_string(target["screen"][1].get<int>());
-      }
-    }
-    ADD_FAILURE() << "no " << type << " in " << summary["tap_targets"].dump();
-    return "0 0";
-  }
-  static std::string CentreOf(const json& summary, const std::string& path) {
-    for (const auto& object : summary["ui"]["objects"]) {
-      const std::string at = object["path"];
-      if (at.size() < path.size() || at.compare(at.size() - path.size(), path.size(), path) != 0) continue;
-      const auto& r = object["screen"];
-      return std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-             std::to_string(r[1].get<int>() + r[3].get<int>() / 2);
-    }
-    ADD_FAILURE() << "no " << path << " on the screen";
-    return "0 0";
-  }
-
   pid_t _pid = -1;
   std::string _window;
 };
