@@ -88,11 +88,11 @@ void TutorialController::Bind(UISystem& uiSystem, input::CameraMovementControlle
   engine::ui::UiObject& root = uiSystem.AddOverlay(kLayout);
   _root = &root;
   const LayoutParts parts(root, std::string("assets/ui/") + kLayout + ".json");
-  _panel = &parts.Object("TutorialPanel");
-  _desText = &parts.Get<engine::ui::UiText>("TutorialPanel/Text", "a \"text\"");
-  _close = &parts.Get<engine::ui::UiButton>("TutorialPanel/Close", "a \"button\"");
+  _panel = &parts.Object("HintArea/TutorialPanel");
+  _desText = &parts.Get<engine::ui::UiText>("HintArea/TutorialPanel/Text", "a \"text\"");
+  _close = &parts.Get<engine::ui::UiButton>("HintArea/TutorialPanel/Close", "a \"button\"");
   // A tap anywhere on the hint closes it, as its close button does.
-  _panelButton = &parts.Get<engine::ui::UiButton>("TutorialPanel", "a \"button\"");
+  _panelButton = &parts.Get<engine::ui::UiButton>("HintArea/TutorialPanel", "a \"button\"");
   // The tap is still under way when the button hears it: the world hears
   // its lift next and must still find the hint there, or the tap would
   // also select the building beneath. The hint closes in the update.
@@ -233,7 +233,7 @@ bool TutorialController::AwaitedMenuOpened() const { return _awaited && _uiSyste
 // A building found again after a rebuild (a level-up changes its look);
 // a name the hint's own layout has is no building.
 void TutorialController::FindTarget() {
-  if (_building || _target.empty() || _root->Find(_target)) return;
+  if (_building || _target.empty() || _root->FindDescendant(_target)) return;
   _building = engine::ObjectRef(FindBuilding(engine().scene(), _target));
 }
 
@@ -269,7 +269,7 @@ void TutorialController::MoveCamera(int step) {
 
 std::optional<TutorialController::Aim> TutorialController::AimAtTarget() const {
   if (_target.empty()) return std::nullopt;
-  if (const engine::ui::UiObject* part = _root->Find(_target)) {
+  if (const engine::ui::UiObject* part = _root->FindDescendant(_target)) {
     const glm::vec4 box = part->ScreenBounds();
     return Aim{{box.x + box.z * 0.5f, box.y + box.w * 0.5f}, box.w * 0.5f};
   }

@@ -83,6 +83,11 @@ TEST_F(PhoneScreenWindowTest, TheOpeningViewLeavesTheNotchToTheWorldAndTheFirstS
     // The sign's text is about 0.4 world units high: its middle must sit
     // clear of the bar by more than half of that.
     EXPECT_GT(*sign, bar->Bottom() + 20 * phone.Scale()) << "the fruit shop's sign is under the top bar";
+    // The first hint stands clear of the bottom bar, which the gesture bar lifts.
+    const std::optional<Rect> hint = Find(summary, "TutorialPanel");
+    const std::optional<Rect> office = Find(summary, "Buttons/OfficeManagerMenu");
+    ASSERT_TRUE(hint && office);
+    EXPECT_LT(hint->Bottom() + 20 * phone.Scale(), office->y) << "the first hint lies on the bottom bar";
   }
 }
 

@@ -54,7 +54,7 @@ TEST_F(TutorialWindowTest, TheFirstHintsWaitForTheTapsThePointerAsksFor) {
   EXPECT_EQ(idle["tutorial"]["open"], 1) << idle["tutorial"].dump();
   EXPECT_EQ(idle["tutorial"]["stored"], 1);
   EXPECT_EQ(idle["tutorial"]["pointing_at"], "TutorialPanel");
-  EXPECT_NE(Object(idle, "Tutorial/TutorialPanel/Text"), nullptr) << "the hint is on screen";
+  EXPECT_NE(Object(idle, "Tutorial/HintArea/TutorialPanel/Text"), nullptr) << "the hint is on screen";
 
   // A tap where the pointer points closes it, and reaches nothing beneath.
   const std::string welcomeTap = "1.0 tap " + Pointed(idle) + "\n";
@@ -83,7 +83,7 @@ TEST_F(TutorialWindowTest, TheFirstHintsWaitForTheTapsThePointerAsksFor) {
   EXPECT_EQ(menu["ui"]["menu"], "SellingPointMenu");
   EXPECT_EQ(menu["tutorial"]["open"], 0) << menu["tutorial"].dump();
   EXPECT_EQ(menu["tutorial"]["stored"], 2);
-  EXPECT_EQ(Object(menu, "Tutorial/TutorialPanel"), nullptr);
+  EXPECT_EQ(Object(menu, "Tutorial/HintArea/TutorialPanel"), nullptr);
   EXPECT_EQ(Object(menu, "Tutorial/TutorialPointer"), nullptr);
 }
 
