@@ -41,7 +41,8 @@ std::string Picture(const std::string& sprite) {
 // The shops of the game data, each with its record, in file order.
 std::vector<core::GeneratorStaticModel> Shops() {
   std::vector<core::GeneratorStaticModel> shops;
-  for (const auto& [id, zone] : ReadJson(kAssets / "GameData.json").items()) {
+  const nlohmann::json data = ReadJson(kAssets / "GameData.json");
+  for (const auto& [id, zone] : data.items()) {
     const auto& record = zone.at("GeneratorModelType");
     if (!record.at("_is_shop").get<bool>()) continue;
     core::GeneratorStaticModel shop;
@@ -125,13 +126,13 @@ std::vector<Concept> Concepts() {
       {"locked", {"icon_lock"}, ""},
       {"check box on", {"icon_control_on"}, ""},
       {"check box off", {"icon_control_off"}, ""},
-      {"star won", {"icon_quality"}, ""},
+      {"star won", {"icon_quality", "star"}, ""},
       {"star to win", {"icon_quality_base"}, ""},
   };
   // Shapes a layout tints or stretches, and the menu frame: one each.
-  for (const char* shape : {"tile_round", "ring", "arrow_up", "panel_rounded", "bar", "white", "star",
-                            "menus_background", "tab_main_menu_light", "tab_main_menu_dark",
-                            "tab_main_menu_inverse_light", "tab_main_menu_inverse_dark", "splash_logo"}) {
+  for (const char* shape :
+       {"tile_round", "ring", "arrow_up", "panel_rounded", "bar", "white", "menus_background", "tab_main_menu_light",
+        "tab_main_menu_dark", "tab_main_menu_inverse_light", "tab_main_menu_inverse_dark", "splash_logo"}) {
     concepts.push_back({shape, {shape}, ""});
   }
   for (int length = 0; length <= 5; ++length) {
@@ -174,10 +175,13 @@ TEST(IconsTest, EachThingHasOnePictureAndNoPictureStandsForTwoThings) {
   for (const Concept& c : concepts) {
     ASSERT_FALSE(c.sprites.empty()) << c.name;
     const std::string picture = Picture(c.sprites.front());
-    ASSERT_FALSE(picture.empty()) << c.name << ": no sprite \"" << c.sprites.front() << "\" in assets/Sprites";
+    if (picture.empty()) {
+      ADD_FAILURE() << c.name << ": no sprite \"" << c.sprites.front() << "\" in assets/Sprites";
+      continue;
+    }
     for (const std::string& sprite : c.sprites) {
-      EXPECT_EQ(Picture(sprite), picture) << c.name << " is drawn by \"" << c.sprites.front() << "\" and also by a "
-                                          << "different picture in \"" << sprite << "\"";
+      EXPECT_TRUE(Picture(sprite) == picture) << c.name << " is drawn by \"" << c.sprites.front() << "\" and also by a "
+                                              << "different picture in \"" << sprite << "\"";
     }
     auto [it, added] = owner.emplace(picture, &c);
     const bool productOfItsShop = !c.shop.empty() && it->second->name == "shop " + c.shop;
@@ -247,7 +251,8 @@ const nlohmann::json* FindPath(const nlohmann::json& root, const std::string& pa
   if (root.at("name") != part) return nullptr;
   while (std::getline(parts, part, '/')) {
     const nlohmann::json* next = nullptr;
-    for (const auto& child : node->value("children", nlohmann::json::array())) {
+    if (!node->contains("children")) return nullptr;
+    for (const auto& child : node->at("children")) {
       if (child.at("name") == part) next = &child;
     }
     if (!next) return nullptr;
@@ -259,7 +264,7 @@ const nlohmann::json* FindPath(const nlohmann::json& root, const std::string& pa
 // Where each thing shows, screen by screen: the same thing, the same picture.
 TEST(IconsTest, EveryScreenDrawsAThingWithItsOwnPicture) {
   struct Place {
-    std::string layout, path, concept;
+    std::string layout, path, thing;
   };
   std::vector<Place> places = {
       {"game", "Game/Hud/TopBar/MoneyPill/Coin", "money"},
@@ -313,8 +318,8 @@ TEST(IconsTest, EveryScreenDrawsAThingWithItsOwnPicture) {
     ASSERT_NE(object, nullptr) << place.layout << ".json has no object \"" << place.path << "\"";
     const std::string sprite = object->at("image").at("sprite").get<std::string>();
     const Concept* drawn = ConceptOf(concepts, sprite);
-    EXPECT_TRUE(drawn && drawn->name == place.concept)
-        << place.layout << ".json: \"" << place.path << "\" shows " << place.concept << " with \"" << sprite
+    EXPECT_TRUE(drawn && drawn->name == place.thing)
+        << place.layout << ".json: \"" << place.path << "\" shows " << place.thing << " with \"" << sprite
         << "\", the picture of " << (drawn ? drawn->name : "nothing in the table");
   }
 }
