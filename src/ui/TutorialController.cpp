@@ -122,11 +122,13 @@ bool TutorialController::IsFinished() const {
 }
 
 void TutorialController::Start() {
-  if (storedStep() != 0 || !_panel) return;
-  _firstRun = true;
+  // Every start opens on this view, not only the first: the scene camera's
+  // own place lets a tall phone's top bar hide the first shop's sign.
   if (_camera && _anchors.find) {
     if (engine::Transform* start = _anchors.find(_anchors.start)) _camera->FocusOnWorldPoint(start->position());
   }
+  if (storedStep() != 0 || !_panel) return;
+  _firstRun = true;
   for (const Step& step : StartUpSteps()) ShowTutorialFunc(step.delay, step.key, step.step, step.autoClose);
 }
 

@@ -89,7 +89,8 @@ class TutorialController : public engine::Component, public agents::CustomerMile
   // Before the first frame. Throws core::ContentError when the layout
   // lacks a part.
   void Bind(UISystem& uiSystem, input::CameraMovementController* camera, Anchors anchors);
-  // On a fresh install: the camera at the start and the start-up steps.
+  // The camera on the opening view at every start; on a fresh install also
+  // the start-up steps.
   void Start() override;
   // The steps' schedule, the hint's cover and its pointer.
   void Update(float deltaTime) override;

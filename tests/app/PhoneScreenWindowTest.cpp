@@ -63,31 +63,41 @@ std::optional<Rect> Find(const json& summary, const std::string& suffix) {
 
 class PhoneScreenWindowTest : public testing_support::WindowedGame {};
 
+// A new game, and a player coming back after the tutorial, open on the same view.
 TEST_F(PhoneScreenWindowTest, TheOpeningViewLeavesTheNotchToTheWorldAndTheFirstSignBelowTheTopBar) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  struct Start {
+    const char* name;
+    const char* settings;
+    bool firstHint;
+  };
+  const Start starts[] = {{"a new game", "", true}, {"a player coming back", R"({"TutComplete":99})", false}};
   for (const Phone& phone : kPhones) {
-    SCOPED_TRACE(phone.name);
-    FreshDataFolder();
-    const json summary = Summary(phone.Arguments() + " --frames 90");
-    for (const json& object : summary["ui"]["objects"]) {
-      EXPECT_EQ(object["path"].get<std::string>().rfind("Game/MenusFrame", 0), std::string::npos)
-          << "drawn with no menu open: " << object["path"];
+    for (const Start& start : starts) {
+      SCOPED_TRACE(std::string(phone.name) + ", " + start.name);
+      FreshDataFolder(start.settings);
+      const json summary = Summary(phone.Arguments() + " --frames 90");
+      for (const json& object : summary["ui"]["objects"]) {
+        EXPECT_EQ(object["path"].get<std::string>().rfind("Game/MenusFrame", 0), std::string::npos)
+            << "drawn with no menu open: " << object["path"];
+      }
+      const std::optional<Rect> bar = Find(summary, "TopBar/MoneyPill");
+      ASSERT_TRUE(bar);
+      std::optional<float> sign;
+      for (const json& target : summary["tap_targets"]) {
+        if (target["zone"] == "FRUIT" && target.contains("sign")) sign = target["sign"][1].get<float>();
+      }
+      ASSERT_TRUE(sign) << summary["tap_targets"].dump();
+      // The sign's text is about 0.4 world units high: its middle must sit
+      // clear of the bar by more than half of that.
+      EXPECT_GT(*sign, bar->Bottom() + 20 * phone.Scale()) << "the fruit shop's sign is under the top bar";
+      if (!start.firstHint) continue;
+      // The first hint stands clear of the bottom bar, which the gesture bar lifts.
+      const std::optional<Rect> hint = Find(summary, "TutorialPanel");
+      const std::optional<Rect> office = Find(summary, "Buttons/OfficeManagerMenu");
+      ASSERT_TRUE(hint && office);
+      EXPECT_LT(hint->Bottom() + 20 * phone.Scale(), office->y) << "the first hint lies on the bottom bar";
     }
-    const std::optional<Rect> bar = Find(summary, "TopBar/MoneyPill");
-    ASSERT_TRUE(bar);
-    std::optional<float> sign;
-    for (const json& target : summary["tap_targets"]) {
-      if (target["zone"] == "FRUIT" && target.contains("sign")) sign = target["sign"][1].get<float>();
-    }
-    ASSERT_TRUE(sign) << summary["tap_targets"].dump();
-    // The sign's text is about 0.4 world units high: its middle must sit
-    // clear of the bar by more than half of that.
-    EXPECT_GT(*sign, bar->Bottom() + 20 * phone.Scale()) << "the fruit shop's sign is under the top bar";
-    // The first hint stands clear of the bottom bar, which the gesture bar lifts.
-    const std::optional<Rect> hint = Find(summary, "TutorialPanel");
-    const std::optional<Rect> office = Find(summary, "Buttons/OfficeManagerMenu");
-    ASSERT_TRUE(hint && office);
-    EXPECT_LT(hint->Bottom() + 20 * phone.Scale(), office->y) << "the first hint lies on the bottom bar";
   }
 }
 
