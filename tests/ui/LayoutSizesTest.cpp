@@ -11,6 +11,8 @@
 #include "engine/ManualClock.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiCanvasGroup.h"
+#include "engine/ui/UiEventHandlers.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiLayoutElement.h"
 #include "engine/ui/UiObject.h"
 #include "engine/ui/UiSelectable.h"
@@ -132,6 +134,47 @@ TEST_F(LayoutSizesTest, EveryPressableObjectIsAFingertipWideAndHigh) {
   });
   // The walk found the buttons at all: the bars and menus are full of them.
   EXPECT_GT(pressables, 50);
+}
+
+// A control that looks smaller than a fingertip takes the press all over
+// its invisible hit area, and what lies around it as the layout shows it
+// does not cover it.
+TEST_F(LayoutSizesTest, APressAnywhereOnAnInvisibleHitAreaReachesItsControl) {
+  int hitAreas = 0;
+  for (const std::string& name : layouts->Names()) {
+    engine::ui::UiCanvas canvas;
+    canvas.SetScreen(engine::ui::UiCanvas::kReferenceResolution);
+    engine::ui::UiObject& root = layouts->Instantiate(name, canvas.root());
+    PlaceAsAListRow(root);
+    std::vector<engine::ui::UiObject*> areas;
+    Walk(root, [&](const engine::ui::UiObject& object) {
+      if (object.name == "HitArea" && object.parent() && IsPressable(*object.parent())) {
+        areas.push_back(const_cast<engine::ui::UiObject*>(&object));
+      }
+    });
+    for (engine::ui::UiObject* area : areas) {
+      ++hitAreas;
+      // Shown as when its control is on screen; the rest keeps the layout's state.
+      for (engine::ui::UiObject* at = area; at; at = at->parent()) at->SetActive(true);
+      canvas.Layout();
+      const engine::ui::UiObject& control = *area->parent();
+      const glm::vec4 box = area->ScreenBounds();
+      constexpr float kInset = 2.0f;
+      const glm::vec2 points[] = {{box.x + kInset, box.y + kInset},
+                                  {box.x + box.z - kInset, box.y + kInset},
+                                  {box.x + kInset, box.y + box.w - kInset},
+                                  {box.x + box.z - kInset, box.y + box.w - kInset},
+                                  {box.x + box.z / 2, box.y + box.w / 2}};
+      for (const glm::vec2& point : points) {
+        engine::ui::UiObject* hit = canvas.Raycast(point);
+        const engine::ui::UiObject* handler =
+            engine::ui::UiEventSystem::GetEventHandler<engine::ui::PointerDownHandler>(hit);
+        EXPECT_EQ(handler, &control) << name << ": a press at " << point.x << "," << point.y << " meant for "
+                                     << control.Path() << " reaches " << (hit ? hit->Path() : std::string("nothing"));
+      }
+    }
+  }
+  EXPECT_GT(hitAreas, 0);
 }
 
 TEST_F(LayoutSizesTest, NoTextIsDrawnSmallerThanTheSmallestLabel) {
