@@ -6,6 +6,7 @@
 #include "engine/ui/UiCanvasGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiObject.h"
+#include "engine/ui/UiPanel.h"
 #include "engine/ui/UiText.h"
 #include "ui/ButtonPriceReactive.h"
 #include "ui/LayoutParts.h"
@@ -38,6 +39,11 @@ void OfficeManagerShopBuilder::BindParts() {
   _icon = &parts.Get<engine::ui::UiImage>("Tile/Icon", "an \"image\"");
   _buildButton = &parts.Get<MarketButton>("Build", "a \"marketButton\"");
   _priceButton = &parts.Get<ButtonPriceReactive>("Build", "a \"priceButton\"");
+  _coin = &parts.Object("Build/Normal/Coin");
+  _padlock = &parts.Object("Build/Normal/Padlock");
+  _rowPanel = &parts.Get<engine::ui::UiPanel>("", "a \"panel\"");
+  _rimWidth = _rowPanel->rimWidth;
+  _rimColor = _rowPanel->rimColor;
   _rowGroup = row.GetComponent<engine::ui::UiCanvasGroup>();
   if (!_rowGroup) _rowGroup = &row.AddComponent<engine::ui::UiCanvasGroup>();
 }
@@ -82,6 +88,9 @@ void OfficeManagerShopBuilder::ShowLook(Look look) {
   _rowGroup->interactable = unlocked;
   _icon->tint = unlocked ? kIconUnlockedTint : kIconLockedTint;
   SetColors(unlocked);
+  SetHighlighted(look == Look::Unlocked);
+  _coin->SetActive(unlocked);
+  _padlock->SetActive(!unlocked);
   if (built) {
     _priceButton->ShowAsMaxReached();
     return;
@@ -95,6 +104,12 @@ void OfficeManagerShopBuilder::ShowLook(Look look) {
 void OfficeManagerShopBuilder::SetColors(bool unlocked) {
   _titleText->color = unlocked ? _titleUnlockedColor : _titleLockedColor;
   _descriptionText->color = unlocked ? _descriptionUnlockedColor : _descriptionLockedColor;
+}
+
+void OfficeManagerShopBuilder::SetHighlighted(bool highlighted) {
+  _highlighted = highlighted;
+  _rowPanel->rimWidth = highlighted ? _nextRimWidth : _rimWidth;
+  _rowPanel->rimColor = highlighted ? _nextRimColor : _rimColor;
 }
 
 // Shops open in the catalogue's order: only the next one may be built, and

@@ -15,6 +15,8 @@ class MarketView;
 namespace engine::ui {
 class UiCanvasGroup;
 class UiImage;
+class UiObject;
+class UiPanel;
 class UiText;
 }  // namespace engine::ui
 
@@ -27,10 +29,12 @@ class TextLocalize;
 // One row of the office's building list, the component on the row's
 // object: the shop's icon, name and description and its build button. A
 // built shop shows as built, the next one to build shows its price, and
-// every later one is locked and says what it waits for. Its parts are the
-// row's children "Icon", "Title", "Description" (localised labels) and
-// "Build" (a price button), which is named "Build" + shop id + "Button"
-// once shown.
+// every later one is locked and says what it waits for. The next one stands
+// out by a green rim; a locked one shows a padlock in place of the coin on
+// its greyed button. Its parts are the row's children "Icon", "Title",
+// "Description" (localised labels) and "Build" (a price button with the
+// "Normal/Coin" and "Normal/Padlock" pictures), which is named "Build" +
+// shop id + "Button" once shown.
 class OfficeManagerShopBuilder : public engine::ui::UiComponent {
  public:
   explicit OfficeManagerShopBuilder(economy::MarketView& market, std::string shop)
@@ -43,6 +47,8 @@ class OfficeManagerShopBuilder : public engine::ui::UiComponent {
   glm::vec4 _titleLockedColor{0.6f, 0.64f, 0.69f, 1.0f};
   glm::vec4 _descriptionUnlockedColor{0.42f, 0.459f, 0.522f, 1.0f};
   glm::vec4 _descriptionLockedColor{0.65f, 0.68f, 0.73f, 1.0f};
+  glm::vec4 _nextRimColor{0.212f, 0.769f, 0.42f, 1.0f};
+  float _nextRimWidth = 6.0f;
 
   // Raised after the row built its shop.
   engine::Signal<> OnBuildShopClicked;
@@ -53,6 +59,8 @@ class OfficeManagerShopBuilder : public engine::ui::UiComponent {
   void Refresh();
   // The build button would take a press now.
   bool CanPurchase() const;
+  // This row's shop is the next one to build, and its rim says so.
+  bool IsHighlighted() const { return _highlighted; }
 
   economy::GeneratorModel* shopModel = nullptr;
   MarketButton* buildButton() const { return _buildButton; }
@@ -67,6 +75,7 @@ class OfficeManagerShopBuilder : public engine::ui::UiComponent {
   Look CurrentLook() const;
   void ShowLook(Look look);
   void SetColors(bool unlocked);
+  void SetHighlighted(bool highlighted);
   void OnBuildClicked();
 
   economy::MarketView& _marketSystem;
@@ -75,6 +84,12 @@ class OfficeManagerShopBuilder : public engine::ui::UiComponent {
   engine::ui::UiText* _titleText = nullptr;
   engine::ui::UiText* _descriptionText = nullptr;
   engine::ui::UiImage* _icon = nullptr;
+  engine::ui::UiObject* _coin = nullptr;
+  engine::ui::UiObject* _padlock = nullptr;
+  engine::ui::UiPanel* _rowPanel = nullptr;
+  float _rimWidth = 0.0f;
+  glm::vec4 _rimColor{0.0f};
+  bool _highlighted = false;
   MarketButton* _buildButton = nullptr;
   ButtonPriceReactive* _priceButton = nullptr;
   engine::ui::UiCanvasGroup* _rowGroup = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GeneratorStaticModel.h"
 #include "economy/GeneratorModel.h"
 #include "engine/Localization.h"
 #include "engine/ui/UiImage.h"
@@ -61,7 +62,7 @@ void SellingPointCurrentLevelDisplayer::ShowInternal(const economy::GeneratorMod
   const bool sameShop = _previousModel == &shop;
   if (!sameShop) lastStellarLevel = -1;
   ShowTarget(shop);
-  _targetLevelSlider->SetValue(shop.ProgressToNextProduct());
+  _targetLevelSlider->SetValue(BarProgress(shop));
   ShowQuality(shop);
   _basePriceLabel->text = format::ExtensionsUtil::ToShortUnitWithUnits(shop.BaseValue(), _localization, _culture);
   _multiplierLabel->text =
@@ -76,10 +77,27 @@ void SellingPointCurrentLevelDisplayer::ShowInternal(const economy::GeneratorMod
   _previousModel = &shop;
 }
 
+// Past the last product the shop still levels up: the maximum level is the
+// goal left, and only there do the words say the maximum is reached.
+float SellingPointCurrentLevelDisplayer::BarProgress(const economy::GeneratorModel& shop) {
+  if (!shop.CanLevelUp()) return 1.0f;
+  if (shop.LevelForNextProduct() >= 0) return shop.ProgressToNextProduct();
+  const auto& levels = shop._dataModel->bonusAtLevel;
+  const int lastProductLevel =
+      shop.ProductIndex >= 0 && shop.ProductIndex < static_cast<int>(levels.size()) ? levels[shop.ProductIndex] : 0;
+  if (shop.MaxLevel <= lastProductLevel) return 1.0f;
+  return static_cast<float>(shop.level - lastProductLevel) / static_cast<float>(shop.MaxLevel - lastProductLevel);
+}
+
 void SellingPointCurrentLevelDisplayer::ShowTarget(const economy::GeneratorModel& shop) {
+  if (!shop.CanLevelUp()) {
+    _targetLevelLabel->text = _localization.GetText("SHOP_MAX_LEVEL", "UI");
+    return;
+  }
   const int nextLevel = shop.LevelForNextProduct();
   if (nextLevel < 0) {
-    _targetLevelLabel->text = _localization.GetText("SHOP_MAX_LEVEL", "UI");
+    _targetLevelLabel->text =
+        format::TextFormat::Format(_localization.GetText("CM_LEVEL_FORMAT", "COMMON"), _culture, shop.MaxLevel);
     return;
   }
   if (shop.IsStellar()) {
@@ -104,7 +122,8 @@ void SellingPointCurrentLevelDisplayer::ShowQuality(const economy::GeneratorMode
   _targetLevelSlider->SetColor(_stellarProgressBarColor, _stellarProgressBarBGColor);
   _qualityWidget->SetActive(true);
   _targetLevelWidget->SetActive(shop.LevelForNextProduct() >= 0);
-  const int stellar = shop.StellarLevel();
+  // At the maximum level every star shines, whatever the products gave.
+  const int stellar = shop.CanLevelUp() ? shop.StellarLevel() : kQualityStars;
   for (int i = 0; i < kQualityStars; ++i) {
     _qualityStars[static_cast<size_t>(i)]->sprite = i < stellar ? "icon_quality" : "icon_quality_base";
   }

@@ -45,6 +45,10 @@ class SellingPointCurrentLevelDisplayer {
   static std::string ProcessingTimeText(float seconds, const engine::Localization& localization,
                                         const engine::CultureInfo& culture);
 
+  // The bar's fill: towards the next product, then towards the maximum
+  // level, full at it.
+  static float BarProgress(const economy::GeneratorModel& shop);
+
   glm::vec4 _normalProgressBarColor{0.212f, 0.769f, 0.42f, 1.0f};
   glm::vec4 _normalProgressBarBGColor{0.902f, 0.918f, 0.941f, 1.0f};
   glm::vec4 _stellarProgressBarColor{1.0f, 0.784f, 0.239f, 1.0f};

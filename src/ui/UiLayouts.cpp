@@ -40,6 +40,12 @@ UiLayouts UiLayouts::LoadAll(const engine::Resources& resources, const engine::u
   return layouts;
 }
 
+std::vector<std::string> UiLayouts::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, layout] : _documents) names.push_back(name);
+  return names;
+}
+
 engine::ui::UiObject& UiLayouts::Instantiate(const std::string& name, engine::ui::UiObject& parent) const {
   auto it = _documents.find(name);
   if (it == _documents.end()) throw core::ContentError("ui/" + name + ".json: no such layout in the assets");

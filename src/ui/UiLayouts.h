@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,8 @@ class UiLayouts {
   static UiLayouts LoadAll(const engine::Resources& resources, const engine::ui::UiComponentReaders* widgets = nullptr);
 
   bool Has(const std::string& name) const { return _documents.count(name) > 0; }
+  // Every loaded layout's name, in name order.
+  std::vector<std::string> Names() const;
   // Builds the layout under `parent` and returns its root object. Throws
   // core::ContentError for a name that is not loaded.
   engine::ui::UiObject& Instantiate(const std::string& name, engine::ui::UiObject& parent) const;

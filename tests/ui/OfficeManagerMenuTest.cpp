@@ -123,7 +123,8 @@ class OfficeManagerMenuTest : public ::testing::Test {
 };
 
 // A new game has the fruit shop only: its row is built, the bakery's is the
-// one to build, every later one waits for the shop before it.
+// one to build and stands out, every later one waits for the shop before it
+// behind a padlock.
 TEST_F(OfficeManagerMenuTest, ShopRowsShowBuiltNextAndLockedShops) {
   Open();
   ASSERT_EQ(menu().buildingsTab().builders().size(), market()._shopNameList.size());
@@ -146,6 +147,12 @@ TEST_F(OfficeManagerMenuTest, ShopRowsShowBuiltNextAndLockedShops) {
       EXPECT_EQ(row.priceButton()->price(), BuildCost(c.shop));
     }
     EXPECT_EQ(row.CanPurchase(), c.unlocked && !c.built);
+    const bool next = c.unlocked && !c.built;
+    EXPECT_EQ(row.IsHighlighted(), next);
+    const auto& panel = *row.object().GetComponent<engine::ui::UiPanel>();
+    EXPECT_EQ(panel.rimColor == row._nextRimColor, next) << "only the next shop's rim is green";
+    EXPECT_EQ(row.buildButton()->object().Find("Normal/Padlock")->activeSelf(), !c.unlocked);
+    EXPECT_EQ(row.buildButton()->object().Find("Normal/Coin")->activeSelf(), c.unlocked);
     EXPECT_EQ(row.buildButton()->object().name, "Build" + std::string(c.shop) + "Button");
   }
   Press("BuildMEATButton");
@@ -189,6 +196,9 @@ TEST_F(OfficeManagerMenuTest, BuildingTheBakeryBuildsItInTheMarketAndSavesIt) {
   EXPECT_TRUE(Row("BAKERY").priceButton()->isMaxMode());
   EXPECT_EQ(DescriptionKey(Row("MEAT")), market().GetGeneratorModel("MEAT")->DescriptionKey());
   EXPECT_EQ(Row("MEAT").priceButton()->price(), BuildCost("MEAT"));
+  EXPECT_FALSE(Row("BAKERY").IsHighlighted());
+  EXPECT_TRUE(Row("MEAT").IsHighlighted()) << "the highlight moves on to the next shop";
+  EXPECT_FALSE(Row("MEAT").buildButton()->object().Find("Normal/Padlock")->activeSelf());
   EXPECT_FALSE(menu().buildingsAlert().activeSelf());
   market().money = BuildCost("MEAT");
   RunFrames(1);

@@ -55,7 +55,7 @@ TEST_F(SellingPointMenuTest, TheShopIsShownWithItsProductLevelStarsAndNumbers) {
     SavedZone fruit;
     const char* title;
     const char* level;
-    const char* target;  // the level of the next product, or the maximum
+    const char* target;  // the level of the next product, past the last one the maximum level, at it the words
     bool stellar;        // quality stars instead of the plain bar
     const char* nextStars;
     int filledStars;
@@ -114,13 +114,27 @@ TEST_F(SellingPointMenuTest, TheShopIsShownWithItsProductLevelStarsAndNumbers) {
        {"FRUIT", 150, 4, 0},
        "Mangoes",
        "150",
-       "Max level",
+       "Level 200",
        true,
        "",
        1,
-       1.0f,
+       0.0f,
        "x12",
        "1,812",
+       "150.00/min",
+       "5/5",
+       "2s"},
+      {"en",
+       {"FRUIT", 175, 4, 0},
+       "Mangoes",
+       "175",
+       "Level 200",
+       true,
+       "",
+       1,
+       0.5f,
+       "x12",
+       "2,112",
        "150.00/min",
        "5/5",
        "2s"},
@@ -131,7 +145,7 @@ TEST_F(SellingPointMenuTest, TheShopIsShownWithItsProductLevelStarsAndNumbers) {
        "Max level",
        true,
        "",
-       1,
+       5,
        1.0f,
        "x12",
        "2,412",
@@ -145,7 +159,7 @@ TEST_F(SellingPointMenuTest, TheShopIsShownWithItsProductLevelStarsAndNumbers) {
        "Max. Stufe",
        true,
        "",
-       1,
+       5,
        1.0f,
        "x12",
        "2.412",

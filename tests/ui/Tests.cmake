@@ -14,4 +14,5 @@ shopfront_test_suite(ui
   ui/MarketGuideTest.cpp
   ui/TopBarFeedbackTest.cpp
   ui/IconsTest.cpp
+  ui/LayoutSizesTest.cpp
 )
