@@ -1,5 +1,6 @@
 #include "ui/UISystem.h"
 
+#include "agents/MarketAccess.h"
 #include "audio/AudioSystem.h"
 #include "core/ContentError.h"
 #include "economy/GeneratorModel.h"
@@ -335,6 +336,10 @@ engine::ui::UiObject& UISystem::AddOverlay(const std::string& layout) {
 }
 
 MarketMenu& UISystem::AddLayoutMenu(const std::string& layout) {
+  // The layout of one of the game's own menus is that menu: a second menu
+  // of its name would replace it while its parts and animations still
+  // point at it.
+  if (MarketMenu* own = FindMenu(_layouts->RootName(layout))) return *own;
   engine::ui::UiObject& root = _layouts->Instantiate(layout, *_menusContainer);
   return AddMenu(std::make_unique<LayoutMenu>(root, engine().tweens(), this));
 }
@@ -357,6 +362,12 @@ bool UISystem::ShowMenuNamed(const std::string& name, Theme theme) {
   }
   if (menu && menu == _multiplyEarningsMenu) {
     ShowMultiplyEarningMenu();
+    return true;
+  }
+  if (menu && menu == _parkingMenu) {
+    agents::ParkingVisualModel* lot = agents::MarketAccess::Parking();
+    if (!lot) return false;
+    ShowParkingMenu(*lot);
     return true;
   }
   if (!menu) {

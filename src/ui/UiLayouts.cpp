@@ -46,6 +46,16 @@ std::vector<std::string> UiLayouts::Names() const {
   return names;
 }
 
+std::string UiLayouts::RootName(const std::string& name) const {
+  auto it = _documents.find(name);
+  if (it == _documents.end()) return {};
+  const nlohmann::json& document = it->second.document;
+  const auto root = document.find("root");
+  if (root == document.end() || !root->is_object()) return {};
+  const auto rootName = root->find("name");
+  return rootName != root->end() && rootName->is_string() ? rootName->get<std::string>() : std::string();
+}
+
 engine::ui::UiObject& UiLayouts::Instantiate(const std::string& name, engine::ui::UiObject& parent) const {
   auto it = _documents.find(name);
   if (it == _documents.end()) throw core::ContentError("ui/" + name + ".json: no such layout in the assets");

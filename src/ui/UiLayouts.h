@@ -30,6 +30,9 @@ class UiLayouts {
   bool Has(const std::string& name) const { return _documents.count(name) > 0; }
   // Every loaded layout's name, in name order.
   std::vector<std::string> Names() const;
+  // The name of the layout's root object (a menu's name); empty for a name
+  // that is not loaded.
+  std::string RootName(const std::string& name) const;
   // Builds the layout under `parent` and returns its root object. Throws
   // core::ContentError for a name that is not loaded.
   engine::ui::UiObject& Instantiate(const std::string& name, engine::ui::UiObject& parent) const;

@@ -157,6 +157,25 @@ TEST_F(WindowedRunTest, AScriptedRunWithoutAFrameCountEndsSoonAfterItsScript) {
   EXPECT_EQ(json::parse(LastLine(result.output))["frames"].get<int>(), 50);
 }
 
+// --open-menu on the layout of one of the game's own menus opens that menu
+// with the market it shows; it used to make a second menu of the same name,
+// which freed the first under its running animations.
+TEST_F(WindowedRunTest, OpenMenuOnAGameMenuOpensThatMenu) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  const std::pair<const char*, const char*> cases[] = {
+      {"menu_parking", "ParkingMenu"},
+      {"menu_multiply_earnings", "Boost"},
+      {"menu_premium", "PremiumResearchesMenu"},
+      {"menu_office_manager", "OfficeManagerMenu"},
+  };
+  for (const auto& [layout, menu] : cases) {
+    SCOPED_TRACE(layout);
+    FreshDataFolder();
+    const json summary = Summary(std::string("--frames 90 --open-menu ") + layout);
+    EXPECT_EQ(summary["ui"]["menu"], menu);
+  }
+}
+
 TEST_F(WindowedRunTest, ATimingRunReportsMedianAndSlowFrames) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
   const json timings = Summary("--bench-frames 20")["timings"];
