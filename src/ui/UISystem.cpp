@@ -29,6 +29,7 @@
 #include "ui/PopUpSystem.h"
 #include "ui/SellingPointMenu.h"
 #include "ui/TextLocalize.h"
+#include "ui/TutorialController.h"
 #include "ui/UIAnimations.h"
 #include "ui/UiLayouts.h"
 #include "ui/WatchVipVideoPopup.h"
@@ -392,13 +393,22 @@ bool UISystem::CloseTopmost() {
   }
   // A menu on its way out is as good as closed; the key waits for the market.
   if (_hiding) return true;
-  if (!_currentMenu) return false;
+  if (!_currentMenu) return CloseHint();
   // A menu still opening opens at once, so that its back button can close it.
   if (_isMenuTransitioning) {
     _menuSequence.Complete();
     _menuAnimation.Complete();
   }
   _currentMenu->OnNativeBackButtonClick();
+  return true;
+}
+
+bool UISystem::CloseHint() {
+  // A hint lies over the open market as a pop-up would: a new player who
+  // presses back to be rid of it must not leave the game.
+  TutorialController* tutorial = TutorialController::instance;
+  if (!tutorial || !tutorial->hintShown()) return false;
+  tutorial->CloseTutorialFunc();
   return true;
 }
 

@@ -167,7 +167,8 @@ class UISystem : public engine::Component {
 
   // The phone's back key: closes what lies on top, the video (as its close
   // or skip button), then a pop-up (as its close button), then the menu (as
-  // its back button). False when the market lies open: the key quits then.
+  // its back button), then a first-run hint (as its close button). False
+  // when the market lies open: the key quits then.
   bool CloseTopmost();
   // Names of the menus and pop-ups shown so far, in order, for reports.
   const std::vector<std::string>& menusShown() const { return _menusShown; }
@@ -219,6 +220,7 @@ class UISystem : public engine::Component {
   void PlaySound(const char* name);
   void NoteShown(const std::string& name);
   // The local video, when it shows, as its close (or skip) button.
+  bool CloseHint();
   bool CloseVideo();
   void Transition(MarketMenu& menu);
   void FinishHide(MarketMenu& menu);

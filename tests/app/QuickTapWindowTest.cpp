@@ -101,7 +101,9 @@ TEST_F(QuickTapWindowTest, HoldingACheckoutLanesUpgradeRepeatsAndAQuickTapLevels
 
 TEST_F(QuickTapWindowTest, TheBackKeyClosesTheMenuFirstThenSavesAndQuits) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  FreshDataFolder(R"({"TutComplete":99})");
   const std::string fruit = TapPointOf(Summary("--frames 30"), "ZONE");
+  FreshDataFolder(R"({"TutComplete":99})");
   const json played = Summary("--dt 0.05 --frames 400 --input-script " +
                               Script("0.5 click " + fruit + "\n2.0 key escape\n4.0 key escape\n"));
   EXPECT_EQ(played["menus_shown"], json({"SellingPointMenu"}));
@@ -110,6 +112,17 @@ TEST_F(QuickTapWindowTest, TheBackKeyClosesTheMenuFirstThenSavesAndQuits) {
   EXPECT_GE(played["frames"].get<int>(), 80);
   EXPECT_LT(played["frames"].get<int>(), 100);
   EXPECT_EQ(Saved()["money"], played["money"]) << "the quitting press saved";
+}
+
+// A new player's first hint lies over the market: the back key closes it,
+// as it closes a pop-up, and the game goes on.
+TEST_F(QuickTapWindowTest, TheBackKeyClosesAHintInsteadOfQuitting) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  // The next hint comes a second after the first has gone: 1.5 s is between.
+  const json played = Summary("--dt 0.05 --frames 30 --input-script " + Script("1.0 key escape\n"));
+  EXPECT_EQ(played["frames"], 30) << "the press on the hint ended the game";
+  EXPECT_EQ(played["tutorial"]["stored"], 1) << "the first hint had shown";
+  EXPECT_EQ(played["tutorial"]["open"], 0) << "and the press closed it";
 }
 
 // A new game played by quick clicks alone (no holds): mouse clicks on the

@@ -121,11 +121,15 @@ class XTestWindowTest : public testing_support::WindowedGame {
 // the menu, and a second press on the open market saves and quits.
 TEST_F(XTestWindowTest, QuickClicksLevelOnceEachAndTheBackKeyClosesTheMenuThenQuits) {
   const std::string upgrade = "SellingPointMenu/Blocks/Upgrade/UpgradeProductButton";
+  // A player past the first hints: a hint would take the second press.
+  const std::string tutorialDone = R"({"TutComplete":99})";
+  FreshDataFolder(tutorialDone);
   const json start = Layout("--frames 30");
   const std::string fruit = TapPointOf(start, "ZONE");
+  FreshDataFolder(tutorialDone);
   const json open = Layout("--input-script " + Script("0.5 tap " + fruit + "\n") + " --frames 60");
   const std::string button = CentreOf(open, upgrade);
-  FreshDataFolder();
+  FreshDataFolder(tutorialDone);
 
   Start("");
   WaitForLog("first frame (Game)");
