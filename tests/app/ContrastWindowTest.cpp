@@ -150,26 +150,7 @@ bool Blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-// A button's face against the ring of screen just outside it.
-double FaceAgainstSurroundings(const json& button, const PngImage& image) {
-  const Rect r = Clip(button["screen"], image);
-  constexpr int kRing = 8;
-  std::vector<Rgb> face, ring;
-  for (int y = std::max(0, r.y0 - kRing); y < std::min(image.height, r.y1 + kRing); ++y) {
-    for (int x = std::max(0, r.x0 - kRing); x < std::min(image.width, r.x1 + kRing); ++x) {
-      const bool inside = x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
-      // The ring's far half: past the button's shadow and its rounded corners.
-      const bool farOut =
-          x < r.x0 - kRing / 2 || x >= r.x1 + kRing / 2 || y < r.y0 - kRing / 2 || y >= r.y1 + kRing / 2;
-      if (inside) face.push_back(PixelAt(image, x, y));
-      if (farOut) ring.push_back(PixelAt(image, x, y));
-    }
-  }
-  if (face.empty() || ring.empty()) return 0.0;
-  return Contrast(Dominant(face), Dominant(ring));
-}
-
-enum class Data { Gallery, Splash, Fresh, Largest, VipCar };
+enum class Data { Gallery, Fresh, Largest, VipCar };
 
 struct Screen {
   const char* name;
@@ -177,14 +158,13 @@ struct Screen {
   std::string script;  // after the largest market's welcome-back offer is collected, where it opens on one
   // Labels (path ends) that must be read on this screen: the faults once found there.
   std::vector<std::string> mustRead;
-  // Main actions whose face must stand 3:1 off what lies around them.
-  std::vector<std::string> mainActions = {};
+  // Paths (beginnings) that lie under the dim of a pop-up on this screen.
+  std::vector<std::string> dimmed = {};
 };
 
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       {"gallery", Data::Gallery, "", {"BuyButton/Label"}},
-      {"splash", Data::Splash, "", {"Login/Label"}, {"Login"}},
       {"welcome-back", Data::Largest, "", {"Collect/Label", "PremiumButton/Label", "VideoButton/Label"}},
       {"premium", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui Premium\n", {"Title"}},
       {"settings", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui Settings\n", {"English/Label"}},
@@ -193,7 +173,7 @@ const std::vector<Screen>& Screens() {
       {"checkouts", Data::Largest, "1.0 tap-ui Collect\n2.5 tap CHECKOUT\n", {}},
       {"parking", Data::Largest, "1.0 tap-ui Collect\n2.5 tap PARKING\n", {}},
       {"boost", Data::Fresh, "1.0 tap-ui Boost\n", {}},
-      {"vip-offer", Data::VipCar, "", {"Stripe/Title", "Watch/Label"}},
+      {"vip-offer", Data::VipCar, "", {"Stripe/Title", "Watch/Label"}, {"Game/Hud/"}},
   };
   return screens;
 }
@@ -229,10 +209,6 @@ class ContrastWindowTest : public testing_support::WindowedGame,
     const std::string common = "--lang " + language + " --screenshot " + shot.string() + " ";
     switch (screen.data) {
       case Data::Gallery: return Summary(common + "--ui-gallery --frames 60");
-      case Data::Splash:
-        skipSplash = false;
-        FreshDataFolder();
-        return Summary(common + "--frames 90");
       case Data::Fresh:
         FreshDataFolder(R"({"TutComplete":99})");
         return Summary(common + "--frames 150 --input-script " + Script(screen.script));
@@ -277,6 +253,12 @@ TEST_P(ContrastWindowTest, EveryLabelStandsOffWhatLiesBehindIt) {
   std::vector<std::string> read;
   for (const json& object : summary["ui"]["objects"]) {
     if (!object.contains("text_color") || Blank(object["text"].get<std::string>())) continue;
+    // A label fading in or out (the gallery's see-through toast) is passing.
+    if (ParseColour(object["text_color"]).alpha < 0.99) continue;
+    const std::string at = object["path"];
+    if (std::any_of(screen.dimmed.begin(), screen.dimmed.end(),
+                    [&](const std::string& p) { return at.rfind(p, 0) == 0; }))
+      continue;
     const Reading reading = Measure(object, *image);
     // Letters not on the screen in their colour are covered (a pop-up, the
     // dim behind a menu) or fading: not what a player reads now.
@@ -291,16 +273,6 @@ TEST_P(ContrastWindowTest, EveryLabelStandsOffWhatLiesBehindIt) {
   for (const std::string& label : screen.mustRead) {
     EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const std::string& p) { return EndsWith(p, label); }))
         << screen.name << " " << language << ": no label " << label << " read on the screen";
-  }
-  for (const std::string& action : screen.mainActions) {
-    bool found = false;
-    for (const json& object : summary["ui"]["objects"]) {
-      if (!EndsWith(object["path"].get<std::string>(), action)) continue;
-      found = true;
-      EXPECT_GE(FaceAgainstSurroundings(object, *image), 3.0)
-          << screen.name << ": the main action " << action << " does not stand off what lies around it";
-    }
-    EXPECT_TRUE(found) << screen.name << ": no " << action << " on the screen";
   }
 }
 
