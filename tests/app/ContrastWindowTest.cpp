@@ -150,7 +150,26 @@ bool Blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
 }
 
-enum class Data { Gallery, Fresh, Largest, VipCar };
+// A button's face against the ring of screen just outside it (past its
+// shadow and its rounded corners).
+double FaceAgainstSurroundings(const json& button, const PngImage& image) {
+  const Rect r = Clip(button["screen"], image);
+  constexpr int kRing = 8;
+  std::vector<Rgb> face, ring;
+  for (int y = std::max(0, r.y0 - kRing); y < std::min(image.height, r.y1 + kRing); ++y) {
+    for (int x = std::max(0, r.x0 - kRing); x < std::min(image.width, r.x1 + kRing); ++x) {
+      const bool inside = x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1;
+      const bool farOut =
+          x < r.x0 - kRing / 2 || x >= r.x1 + kRing / 2 || y < r.y0 - kRing / 2 || y >= r.y1 + kRing / 2;
+      if (inside) face.push_back(PixelAt(image, x, y));
+      if (farOut) ring.push_back(PixelAt(image, x, y));
+    }
+  }
+  if (face.empty() || ring.empty()) return 0.0;
+  return Contrast(Dominant(face), Dominant(ring));
+}
+
+enum class Data { Gallery, Splash, Fresh, Largest, VipCar };
 
 struct Screen {
   const char* name;
@@ -160,14 +179,17 @@ struct Screen {
   std::vector<std::string> mustRead;
   // Paths (beginnings) that lie under the dim of a pop-up on this screen.
   std::vector<std::string> dimmed = {};
+  // The main action, whose face must stand 3:1 off what lies around it.
+  std::string mainAction = {};
 };
 
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       {"gallery", Data::Gallery, "", {"BuyButton/Label"}},
+      {"splash", Data::Splash, "", {"Login/Label"}, {}, "Splash/Login"},
       {"welcome-back", Data::Largest, "", {"Collect/Label", "PremiumButton/Label", "VideoButton/Label"}},
       {"premium", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui Premium\n", {"Title"}},
-      {"settings", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui Settings\n", {"English/Label"}},
+      {"settings", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui Settings\n", {"English/Label", "Deutsch/Label"}},
       {"office", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui OfficeManagerMenu\n", {}},
       {"shop", Data::Largest, "1.0 tap-ui Collect\n2.5 tap ZONE\n", {}},
       {"checkouts", Data::Largest, "1.0 tap-ui Collect\n2.5 tap CHECKOUT\n", {}},
@@ -209,6 +231,11 @@ class ContrastWindowTest : public testing_support::WindowedGame,
     const std::string common = "--lang " + language + " --screenshot " + shot.string() + " ";
     switch (screen.data) {
       case Data::Gallery: return Summary(common + "--ui-gallery --frames 60");
+      case Data::Splash:
+        // Its buttons show once the loading bar is full.
+        skipSplash = false;
+        FreshDataFolder();
+        return Summary(common + "--frames 300");
       case Data::Fresh:
         FreshDataFolder(R"({"TutComplete":99})");
         return Summary(common + "--frames 150 --input-script " + Script(screen.script));
@@ -274,6 +301,14 @@ TEST_P(ContrastWindowTest, EveryLabelStandsOffWhatLiesBehindIt) {
     EXPECT_TRUE(std::any_of(read.begin(), read.end(), [&](const std::string& p) { return EndsWith(p, label); }))
         << screen.name << " " << language << ": no label " << label << " read on the screen";
   }
+  if (screen.mainAction.empty()) return;
+  const auto& objects = summary["ui"]["objects"];
+  const auto main =
+      std::find_if(objects.begin(), objects.end(), [&](const json& o) { return o["path"] == screen.mainAction; });
+  ASSERT_NE(main, objects.end()) << screen.name << ": no " << screen.mainAction << " on the screen";
+  EXPECT_GE(FaceAgainstSurroundings(*main, *image), 3.0)
+      << screen.name << " " << language << ": the main action " << screen.mainAction
+      << " does not stand off what lies around it";
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<std::tuple<size_t, const char*>>& info) {
