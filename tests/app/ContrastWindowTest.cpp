@@ -201,7 +201,7 @@ const std::vector<Screen>& Screens() {
 }
 
 class ContrastWindowTest : public testing_support::WindowedGame,
-                           public ::testing::WithParamInterface<std::tuple<size_t, const char*>> {
+                           public ::testing::WithParamInterface<std::tuple<size_t, std::string>> {
  protected:
   void SetUp() override {
     WindowedGame::SetUp();
@@ -311,7 +311,7 @@ TEST_P(ContrastWindowTest, EveryLabelStandsOffWhatLiesBehindIt) {
       << " does not stand off what lies around it";
 }
 
-std::string ScreenName(const ::testing::TestParamInfo<std::tuple<size_t, const char*>>& info) {
+std::string ScreenName(const ::testing::TestParamInfo<std::tuple<size_t, std::string>>& info) {
   std::string name = std::string(Screens()[std::get<0>(info.param)].name) + "_" + std::get<1>(info.param);
   std::replace(name.begin(), name.end(), '-', '_');
   return name;
@@ -319,7 +319,7 @@ std::string ScreenName(const ::testing::TestParamInfo<std::tuple<size_t, const c
 
 INSTANTIATE_TEST_SUITE_P(Screens, ContrastWindowTest,
                          ::testing::Combine(::testing::Range<size_t>(0, Screens().size()),
-                                            ::testing::Values("en", "de")),
+                                            ::testing::Values(std::string("en"), std::string("de"))),
                          ScreenName);
 
 }  // namespace
