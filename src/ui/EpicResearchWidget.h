@@ -54,7 +54,7 @@ class EpicResearchWidget : public engine::ui::UiComponent {
   };
 
   static constexpr glm::vec4 kAffordableTitleColor{0.604f, 0.42f, 0.0f, 1.0f};  // #9A6B00, money on white
-  static constexpr glm::vec4 kTitleColor{0.180f, 0.204f, 0.251f, 1.0f};          // #2E3440
+  static constexpr glm::vec4 kTitleColor{0.180f, 0.204f, 0.251f, 1.0f};         // #2E3440
   // How long "Not enough gems" stays before it fades.
   static constexpr float kRefusedSeconds = 1.2f;
 

@@ -13,4 +13,5 @@ shopfront_test_suite(ui
   ui/CameraGlideToNewShopTest.cpp
   ui/MarketGuideTest.cpp
   ui/TopBarFeedbackTest.cpp
+  ui/ColourMeaningTest.cpp
 )
