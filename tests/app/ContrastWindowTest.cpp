@@ -169,7 +169,7 @@ double FaceAgainstSurroundings(const json& button, const PngImage& image) {
   return Contrast(Dominant(face), Dominant(ring));
 }
 
-enum class Data { Gallery, Splash, Fresh, Largest, VipCar };
+enum class Data { Gallery, Splash, Fresh, Largest, VipCar, Damaged };
 
 struct Screen {
   const char* name;
@@ -194,7 +194,9 @@ const std::vector<Screen>& Screens() {
       {"shop", Data::Largest, "1.0 tap-ui Collect\n2.5 tap ZONE\n", {}},
       {"checkouts", Data::Largest, "1.0 tap-ui Collect\n2.5 tap CHECKOUT\n", {}},
       {"parking", Data::Largest, "1.0 tap-ui Collect\n2.5 tap PARKING\n", {}},
-      {"boost", Data::Fresh, "1.0 tap-ui Boost\n", {}},
+      {"boost", Data::Fresh, "1.0 tap-ui Boost\n", {"WatchMore/Label"}},
+      {"free-gems", Data::Fresh, "1.0 tap-ui FreeGems\n", {"Watch/Label"}, {"Game/Hud/"}},
+      {"save-problem", Data::Damaged, "", {}, {"Game/Hud/"}},
       {"vip-offer", Data::VipCar, "", {"Stripe/Title", "Watch/Label"}, {"Game/Hud/"}},
   };
   return screens;
@@ -236,6 +238,10 @@ class ContrastWindowTest : public testing_support::WindowedGame,
         skipSplash = false;
         FreshDataFolder();
         return Summary(common + "--frames 300");
+      case Data::Damaged:
+        FreshDataFolder();
+        std::ofstream(folder / "data" / "SaveSave.bytes") << R"({"evolution":)";
+        return Summary(common + "--frames 90");
       case Data::Fresh:
         FreshDataFolder(R"({"TutComplete":99})");
         return Summary(common + "--frames 150 --input-script " + Script(screen.script));
