@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "agents/CarVipAnimator.h"
 #include "engine/Camera.h"
@@ -33,6 +34,18 @@ glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// "#RRGGBBAA", as the layout files write colours.
+std::string HexColour(const glm::vec4& colour) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string hex = "#";
+  for (int i = 0; i < 4; ++i) {
+    const int value = static_cast<int>(std::lround(std::clamp(colour[i], 0.0f, 1.0f) * 255.0f));
+    hex += digits[value / 16];
+    hex += digits[value % 16];
+  }
+  return hex;
 }
 
 struct InterfaceWalk {
@@ -68,7 +81,15 @@ struct InterfaceWalk {
       entry["screen"] = {std::round(box.x), std::round(box.y), std::round(box.z), std::round(box.w)};
       if (text) {
         entry["text"] = text->text;
-        entry["text_fits"] = text->Arrange(measurer).fits;
+        const auto& arranged = text->Arrange(measurer);
+        entry["text_fits"] = arranged.fits;
+        // What a contrast check needs: the size drawn and the letters' colours.
+        entry["text_size"] = arranged.size;
+        entry["text_color"] = HexColour({glm::vec3(text->color), text->color.a * alpha});
+        if (text->outlineWidth > 0.0f) {
+          entry["outline"] = text->outlineWidth;
+          entry["outline_color"] = HexColour({glm::vec3(text->outlineColor), text->outlineColor.a * alpha});
+        }
       }
       entry["pressable"] = blocks && selectable && selectable->IsInteractable();
       objects.push_back(std::move(entry));

@@ -44,7 +44,9 @@ class SceneReport {
 
   // What a player sees of the interface: {"objects": [{"name", "path",
   // "screen": [x, y, w, h], "text" and "text_fits" (labels only: false when
-  // the text runs out of its box even at its smallest size), "pressable"}], "clicks":
+  // the text runs out of its box even at its smallest size, "text_size" in
+  // reference pixels, "text_color", and "outline" and "outline_color" for a
+  // rimmed one, colours as "#RRGGBBAA"), "pressable"}], "clicks":
   // {button name: completed clicks}}. Objects are listed in drawing order
   // when they are active, not faded out, on the screen and not masked away,
   // and show something or can be pressed.

@@ -53,8 +53,8 @@ class EpicResearchWidget : public engine::ui::UiComponent {
     std::function<bool()> canApply;
   };
 
-  static constexpr glm::vec4 kAffordableTitleColor{0.878f, 0.631f, 0.0f, 1.0f};  // #E0A100, money on white
-  static constexpr glm::vec4 kTitleColor{0.180f, 0.204f, 0.251f, 1.0f};          // #2E3440
+  static constexpr glm::vec4 kAffordableTitleColor{0.604f, 0.42f, 0.0f, 1.0f};  // #9A6B00, money on white
+  static constexpr glm::vec4 kTitleColor{0.180f, 0.204f, 0.251f, 1.0f};         // #2E3440
   // How long "Not enough gems" stays before it fades.
   static constexpr float kRefusedSeconds = 1.2f;
 

@@ -11,6 +11,12 @@ namespace ui {
 namespace {
 using Category = audio::AudioSystem::ECategory;
 
+// The language in use is the selected one: white with a dark rim on the
+// selected green; another is a neutral choice in dark letters.
+constexpr glm::vec4 kSelectedLetters{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kSelectedRim{0.118f, 0.227f, 0.165f, 1.0f};   // #1E3A2A
+constexpr glm::vec4 kChoiceLetters{0.18f, 0.204f, 0.251f, 1.0f};  // #2E3440
+
 template <typename T>
 T& RequirePart(engine::ui::UiObject& root, const std::string& path, const char* what) {
   engine::ui::UiObject* object = root.Find(path);
@@ -33,6 +39,8 @@ SettingsMenu::SettingsMenu(engine::ui::UiObject& root, engine::TweenManager& twe
   for (size_t i = 0; i < std::size(kLanguages); ++i) {
     _languages[i].button = &RequirePart<MarketButton>(
         root, std::string("Blocks/Options/Language/") + kLanguages[i].button, "a \"marketButton\"");
+    _languages[i].label = &RequirePart<engine::ui::UiText>(
+        root, std::string("Blocks/Options/Language/") + kLanguages[i].button + "/Label", "a \"text\"");
   }
 }
 
@@ -64,8 +72,13 @@ void SettingsMenu::RefreshCheckboxes() {
 void SettingsMenu::RefreshLanguages() {
   const std::string current = _context.language ? _context.language() : std::string();
   for (size_t i = 0; i < std::size(kLanguages); ++i) {
-    // The language in use is shown pressed in and takes no tap.
-    _languages[i].button->SetInteractable(current != kLanguages[i].code);
+    // The language in use is shown selected and takes no tap.
+    const bool selected = current == kLanguages[i].code;
+    _languages[i].button->SetInteractable(!selected);
+    engine::ui::UiText& label = *_languages[i].label;
+    label.color = selected ? kSelectedLetters : kChoiceLetters;
+    label.outlineWidth = selected ? 2.0f : 0.0f;
+    label.outlineColor = kSelectedRim;
   }
 }
 

@@ -62,6 +62,7 @@ class SettingsMenu : public LayoutMenu {
   struct Binding {
     MarketButton* button = nullptr;
     engine::Signal<>::Id listener = 0;
+    engine::ui::UiText* label = nullptr;  // the languages' only
   };
   void RefreshCheckboxes();
   void RefreshLanguages();

@@ -18,10 +18,10 @@ namespace {
 
 using Config = core::MarketConfigurationStaticModel;
 
-constexpr glm::vec4 kBasicAmount{0.878f, 0.631f, 0.0f, 1.0f};         // #E0A100
+constexpr glm::vec4 kBasicAmount{0.604f, 0.42f, 0.0f, 1.0f};          // #9A6B00, money read on white
 constexpr glm::vec4 kMultipliedAmount{0.169f, 0.659f, 0.353f, 1.0f};  // #2BA85A
-constexpr glm::vec4 kOnButton{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr glm::vec4 kOnGreyButton{0.18f, 0.204f, 0.251f, 1.0f};  // #2E3440
+// Dark letters on the gems' cyan and on the grey alike: white reads on neither.
+constexpr glm::vec4 kOnPremiumButton{0.18f, 0.204f, 0.251f, 1.0f};  // #2E3440
 
 }  // namespace
 
@@ -108,8 +108,8 @@ void WelcomeBackMenu::Tick(float /*deltaTime*/) {
       uiSystem()->engine().localization().GetText(ready ? "UI_WELCOMEBACK_WATCH" : "UI_VIDEO_LOADING", "UI");
   const bool affordable = _market.gems >= Config::multiplyCost;
   _premiumButton->interactable = affordable;
-  _premiumLabel->color = affordable ? kOnButton : kOnGreyButton;
-  _premiumAmount->color = affordable ? kOnButton : kOnGreyButton;
+  _premiumLabel->color = kOnPremiumButton;
+  _premiumAmount->color = kOnPremiumButton;
 }
 
 void WelcomeBackMenu::OnMultiplyButtonClick() {

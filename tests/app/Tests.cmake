@@ -23,6 +23,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/TutorialWindowTest.cpp
   app/PhoneScreenWindowTest.cpp
   app/GuideWindowTest.cpp
+  app/ContrastWindowTest.cpp
   app/SplashRunTest.cpp
 )
 

@@ -15,4 +15,5 @@ shopfront_test_suite(ui
   ui/TopBarFeedbackTest.cpp
   ui/IconsTest.cpp
   ui/LayoutSizesTest.cpp
+  ui/ColourMeaningTest.cpp
 )
