@@ -193,7 +193,8 @@ const std::vector<Screen>& Screens() {
       {"office", Data::Largest, "1.0 tap-ui Collect\n2.5 tap-ui OfficeManagerMenu\n", {}},
       {"shop", Data::Largest, "1.0 tap-ui Collect\n2.5 tap ZONE\n", {}},
       {"checkouts", Data::Largest, "1.0 tap-ui Collect\n2.5 tap CHECKOUT\n", {}},
-      {"parking", Data::Largest, "1.0 tap-ui Collect\n2.5 tap PARKING\n", {}},
+      // The largest lot lies below the opening view: the player pans down to it.
+      {"parking", Data::Largest, "1.0 tap-ui Collect\n1.5 drag 270 600 270 250 0.4\n2.5 tap PARKING\n", {}},
       {"boost", Data::Fresh, "1.0 tap-ui Boost\n", {"WatchMore/Label"}},
       {"free-gems", Data::Fresh, "1.0 tap-ui FreeGems\n", {"Watch/Label"}, {"Game/Hud/"}},
       {"save-problem", Data::Damaged, "", {}, {"Game/Hud/"}},
@@ -261,7 +262,9 @@ class ContrastWindowTest : public testing_support::WindowedGame,
                                   script.find("tap PARKING") != std::string::npos;
         if (tapsBuilding) {
           LargestMarket();
-          script = WithTapPoints(script, Summary("--frames 150 --input-script " + Script("1.0 tap-ui Collect\n")));
+          // The probe plays what comes before the tap, so the building stands where it will be tapped.
+          const std::string beforeTap = script.substr(0, script.rfind('\n', script.find(" tap ")) + 1);
+          script = WithTapPoints(script, Summary("--frames 150 --input-script " + Script(beforeTap)));
         }
         LargestMarket();
         if (script.empty()) return Summary(common + "--frames 90");

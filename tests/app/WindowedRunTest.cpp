@@ -105,6 +105,7 @@ TEST_F(WindowedRunTest, ATapOnANamedGalleryButtonIsCountedInTheWindow) {
 
 TEST_F(WindowedRunTest, TheBackKeyEndsTheGameAndSaves) {
   if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb)";
+  FreshDataFolder(R"({"TutComplete":99})");  // a hint would take the key first
   const json summary = Summary("--frames 600 --input-script " + Script("0.5 key back\n"));
   const auto frames = summary["frames"].get<int>();
   EXPECT_GE(frames, 30);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ TEST_F(GameStartTest, IntroShowsTheMenuAfterATenthAndTheWelcomeBackAfterSixTenth
 }
 
 TEST_F(GameStartTest, EscapeQuitsAtTheEndOfTheFrame) {
+  // A player past the first hints: the key closes a hint before it quits.
+  std::ofstream(dataFolder / "settings.json") << R"({"TutComplete":99})";
   Start();
   RunFrames(2);
   EXPECT_FALSE(platform->application().quitRequested());

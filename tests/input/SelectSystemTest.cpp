@@ -25,6 +25,7 @@
 #include "game/MarketSystem.h"
 #include "input/FilteredInputModule.h"
 #include "input/SelectController.h"
+#include "ui/TutorialController.h"
 
 namespace {
 
@@ -262,6 +263,8 @@ TEST_F(GameSelectionTest, TappingTheMarketsBuildingsSelectsTheirZones) {
 
 TEST_F(GameSelectionTest, TheBackKeySavesEachTimeItIsPressed) {
   root->enabled = false;  // the root saves on the same key; count only the back-key controller
+  // The key closes a first-run hint before it reaches the market.
+  ui::TutorialController::instance->CloseTutorialFunc();
   LogLines log;
   for (int press = 1; press <= 2; ++press) {
     platform->input().PressKey(engine::Key::Escape);
