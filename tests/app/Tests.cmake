@@ -23,6 +23,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/TutorialWindowTest.cpp
   app/PhoneScreenWindowTest.cpp
   app/GuideWindowTest.cpp
+  app/MenuTextsWindowTest.cpp
   app/SplashRunTest.cpp
 )
 

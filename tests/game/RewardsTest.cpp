@@ -431,7 +431,9 @@ TEST_F(RewardsTest, TheGemsPlusAsksBeforeAVideoStarts) {
   }
 }
 
-TEST_F(RewardsTest, ADamagedSaveIsToldToThePlayerWithWhereItWasKept) {
+// The notice says in words what happened and what was kept; the file's
+// path, broken over the lines of a phone, is for the log.
+TEST_F(RewardsTest, ADamagedSaveIsToldToThePlayerInWordsAndItsCopyIsKept) {
   fs::create_directories(folder);
   std::ofstream(folder / "SaveSave.bytes") << "{\"evolution\":";
   Start();
@@ -442,7 +444,10 @@ TEST_F(RewardsTest, ADamagedSaveIsToldToThePlayerWithWhereItWasKept) {
   const std::string body = notice->Find("Body")->GetComponent<engine::ui::UiText>()->text;
   const std::string kept = game::GamePlaySytem::instance->saveSystem().loadProblem()->keptAs;
   ASSERT_FALSE(kept.empty());
-  EXPECT_NE(body.find(kept), std::string::npos) << body;
+  EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_EQ(body.find(kept), std::string::npos) << body;
+  EXPECT_EQ(body.find(".bytes"), std::string::npos) << body;
+  EXPECT_NE(body.find("A copy of your damaged save was kept."), std::string::npos) << body;
   EXPECT_NE(body.find("A new game was started instead."), std::string::npos) << body;
 }
 
