@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,10 +19,15 @@ using testing_support::HaveXvfb;
 
 class MenuTextsWindowTest : public testing_support::WindowedGame {
  protected:
-  void LargestMarket() {
+  // The benchmark's market with every shop built at its top level; without
+  // the estate agency, the office lists the dearest build price there is.
+  void LargestMarket(bool withoutEstateAgency = false) {
     FreshDataFolder();
-    std::filesystem::copy(std::filesystem::path(SHOPFRONT_ASSETS_DIR) / ".." / "bench" / "data" / "largest_market",
-                          folder / "data", std::filesystem::copy_options::recursive);
+    const std::filesystem::path source =
+        std::filesystem::path(SHOPFRONT_ASSETS_DIR) / ".." / "bench" / "data" / "largest_market" / "SaveSave.bytes";
+    json save = json::parse(std::ifstream(source));
+    if (withoutEstateAgency) save["zones"].erase("HOUSE");
+    std::ofstream(folder / "data" / "SaveSave.bytes", std::ios::binary) << save.dump();
   }
 
   // The texts of `summary` that run out of their boxes, with the menu shown.
@@ -72,6 +78,16 @@ TEST_F(MenuTextsWindowTest, EveryMenusTextsFitInBothLanguagesOnBothPhones) {
         EXPECT_FALSE(summary["menus_shown"].empty()) << menu;
         EXPECT_EQ(TextsThatDoNotFit(summary), std::vector<std::string>{}) << language << " " << screen << " " << menu;
       }
+      // The estate agency's price, the longest a button shows ("240,000 Mrd.").
+      LargestMarket(true);
+      const json office = Summary(game + " --frames 140 --input-script " +
+                                  Script("1.0 tap-ui Collect\n2.5 tap-ui OfficeManagerMenu\n"));
+      EXPECT_EQ(TextsThatDoNotFit(office), std::vector<std::string>{}) << language << " " << screen << " price";
+      // The hint that no video is ready, over the boost menu.
+      LargestMarket();
+      const json tip = Summary(game + " --video never-load --frames 100 --input-script " +
+                               Script("1.0 tap-ui Collect\n2.5 tap-ui Boost\n4.0 tap-ui WatchMore\n"));
+      EXPECT_EQ(TextsThatDoNotFit(tip), std::vector<std::string>{}) << language << " " << screen << " no video";
     }
   }
 }
