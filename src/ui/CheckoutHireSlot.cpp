@@ -73,7 +73,7 @@ void CheckoutHireSlot::SetRequirementNotMet(const core::GeneratorStaticModel& ne
   _button->requiredPrice(next.build_cost);
   const engine::Localization& texts = _engine.localization();
   _descriptionLabel->text = format::TextFormat::Format(texts.GetText("CHECKOUT_HIRE_NOT_MET", "UI"), _engine.culture(),
-                                                       texts.GetText(next.requirement, "SHOPS"));
+                                                       texts.GetText(next.requirement + "_BUILD", "SHOPS"));
   _descriptionLabel->color = _lockedColor;
   ShowTitle();
   _lockedPrice->text = _button->_textPrice ? _button->_textPrice->text : "";

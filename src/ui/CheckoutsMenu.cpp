@@ -105,8 +105,10 @@ void CheckoutsMenu::RefreshData(bool forceSlotsVisible) {
   _animatedSlots.clear();
 
   engine::Engine& engine = Engine();
+  // Open lanes of all the market can have, the figure the office statistics show.
   _labelTotalCashiers->text =
-      format::TextFormat::Format(engine.localization().GetText("CHECKOUT_NUMBER", "UI"), engine.culture(), count, max);
+      format::TextFormat::Format(engine.localization().GetText("CHECKOUT_NUMBER", "UI"), engine.culture(), count,
+                                 core::MarketConfigurationStaticModel::maxCashiers);
 
   const std::vector<economy::CheckoutModel*> open = OpenLanes();
   float customersPerMinute = 0.0f;

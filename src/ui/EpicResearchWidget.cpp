@@ -11,6 +11,7 @@
 #include "engine/ui/UiObject.h"
 #include "engine/ui/UiText.h"
 #include "format/DescriptionCase.h"
+#include "format/IntExtensions.h"
 #include "format/TextFormat.h"
 #include "ui/ButtonPriceReactive.h"
 #include "ui/LayoutParts.h"
@@ -55,11 +56,18 @@ void EpicResearchWidget::LoadData(const core::PremiumResearchStaticModel& model)
   _model = model;
   const engine::Localization& texts = *_context.localization;
   _titleLabel->text = texts.GetText(model.id, kSheet);
-  const std::string pattern = format::DescriptionCase::Apply(
-      texts.GetText(core::PremiumResearchStaticModel::TypeName(model.type) + std::string("_DESC"), kSheet), texts);
+  // The description is a sentence of its own, written with its capitals; only
+  // the shop name put into it follows the language's case rule. The video
+  // bonus is a duration in seconds, shown as one ("20 minutes").
+  const std::string pattern =
+      texts.GetText(core::PremiumResearchStaticModel::TypeName(model.type) + std::string("_DESC"), kSheet);
   const std::string shop =
       model.shop.empty() ? std::string() : format::DescriptionCase::Apply(texts.GetText(model.shop, "SHOPS"), texts);
-  _desLabel->text = format::TextFormat::Format(pattern, *_context.culture, model._bonus, shop);
+  _desLabel->text = model.type == core::PremiumResearchStaticModel::eResearchType::MAX_VIDEO_POWER_UP
+                        ? format::TextFormat::Format(
+                              pattern, *_context.culture,
+                              format::IntExtensions::ToLongReadableTime(static_cast<int>(model._bonus), texts), shop)
+                        : format::TextFormat::Format(pattern, *_context.culture, model._bonus, shop);
   _icon->sprite = model.icon;
   _upgrade->price().requiredPrice(model.prices);
   RefreshButtonColours();

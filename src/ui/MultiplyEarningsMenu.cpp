@@ -13,6 +13,7 @@
 #include "format/TextFormat.h"
 #include "services/AdsControl.h"
 #include "ui/LayoutParts.h"
+#include "ui/TextLocalize.h"
 #include "ui/UISystem.h"
 
 namespace ui {
@@ -31,6 +32,7 @@ MultiplyEarningsMenu::MultiplyEarningsMenu(engine::ui::UiObject& root, engine::T
   _maxTime = &parts.Get<UiText>("Blocks/Info/MaxTime", "a \"text\"");
   _bar = &parts.Get<engine::ui::UiImage>("Blocks/Info/Track/Fill", "a \"image\"");
   _timeLeft = &parts.Get<UiText>("Blocks/Left/TimeLeft", "a \"text\"");
+  _timeLeftCaption = &parts.Get<TextLocalize>("Blocks/Left/Caption", "a \"localize\"");
   _watchMore = &parts.Get<engine::ui::UiButton>("Blocks/WatchBlock/WatchMore", "a \"button\"");
   _watchLabel = &parts.Get<UiText>("Blocks/WatchBlock/WatchMore/Label", "a \"text\"");
 }
@@ -58,6 +60,10 @@ void MultiplyEarningsMenu::Tick(float /*deltaTime*/) {
   const int64_t left = std::max<int64_t>(_market.finishVideoPowerUpTimer - Now(), 0);
   const int shown = static_cast<int>(std::min<int64_t>(left, INT32_MAX));
   _timeLeft->text = format::IntExtensions::ToShortReadableTime(shown, texts);
+  // With no boost running, a time of "0 s" left reads like a fault: say so instead.
+  const char* caption = left > 0 ? "UI_MULTIPLY_TIME_LEFT" : "UI_MULTIPLY_NO_BOOST";
+  if (_timeLeftCaption->key != caption) _timeLeftCaption->SetKey(caption);
+  _timeLeft->object().SetActive(left > 0);
   _bar->fillAmount = std::min(1.0f, static_cast<float>(left) / static_cast<float>(Config::maxVideoPowerUpDuration));
   const services::AdsControl* ads = services::AdsControl::Instance();
   const bool ready = ads && ads->IsRewardVideoReady();

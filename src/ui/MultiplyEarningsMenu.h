@@ -16,6 +16,8 @@ class UiText;
 
 namespace ui {
 
+class TextLocalize;
+
 // The earnings boost: each rewarded video watched here doubles the
 // checkout income for one more hour, up to ten hours ahead. Its object is
 // named "Boost", so the bottom bar's Boost button opens it.
@@ -44,6 +46,7 @@ class MultiplyEarningsMenu : public LayoutMenu {
   engine::ui::UiText* _description = nullptr;
   engine::ui::UiText* _maxTime = nullptr;
   engine::ui::UiText* _timeLeft = nullptr;
+  TextLocalize* _timeLeftCaption = nullptr;
   engine::ui::UiImage* _bar = nullptr;
   engine::ui::UiButton* _watchMore = nullptr;
   engine::ui::UiText* _watchLabel = nullptr;

@@ -60,7 +60,7 @@ std::string ParkingCurrentLevelDisplayer::OccupancyText(int availableSlots, int 
                                                         const engine::CultureInfo& culture) {
   const double occupied =
       totalSlots > 0 ? 1.0 - static_cast<double>(availableSlots) / static_cast<double>(totalSlots) : 0.0;
-  return culture.Format(occupied * 100.0, "##0") + "%";
+  return culture.Format(occupied, "P0");  // the culture's percent sign and spacing ("25 %" in German)
 }
 
 }  // namespace ui

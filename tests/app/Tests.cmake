@@ -24,6 +24,7 @@ shopfront_test_suite(app OWN_HEADERS
   app/PhoneScreenWindowTest.cpp
   app/GuideWindowTest.cpp
   app/ContrastWindowTest.cpp
+  app/MenuTextsWindowTest.cpp
   app/SplashRunTest.cpp
 )
 

@@ -7,4 +7,5 @@ shopfront_test_suite(format
   format/UnitTextsTest.cpp
   format/DescriptionCaseTest.cpp
   format/TextLengthTest.cpp
+  format/TermsTest.cpp
 )

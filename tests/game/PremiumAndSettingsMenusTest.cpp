@@ -138,10 +138,10 @@ TEST_F(PremiumAndSettingsMenusTest, EachRowIsFilledFromItsRecord) {
     const char* price;
     const char* icon;
   } cases[] = {
-      {"COMPULSIVE_CLIENTS", "Eager customers", "customers walk 20% faster", "40", "icon_research_clients"},
-      {"ROBOTIC_ASSISTANCE", "Robotic assistance", "cashiers serve 20% faster", "60", "icon_research_checkout"},
-      {"TAX_REDUCTIONS", "Tax reductions", "all earnings grow by 50%", "150", "icon_research_tax"},
-      {"PRIME_TIME", "Prime time", "video boosts last 1,200 seconds longer", "120", "icon_research_marketing"},
+      {"COMPULSIVE_CLIENTS", "Eager customers", "Customers walk 20% faster", "40", "icon_research_clients"},
+      {"ROBOTIC_ASSISTANCE", "Robotic assistance", "Cashiers serve 20% faster", "60", "icon_research_checkout"},
+      {"TAX_REDUCTIONS", "Tax reductions", "All earnings grow by 50%", "150", "icon_research_tax"},
+      {"PRIME_TIME", "Prime time", "Video boosts last 20 minutes longer", "120", "icon_research_marketing"},
   };
   EXPECT_EQ(Premium().widgets().size(), 7u);
   for (const Case& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(PremiumAndSettingsMenusTest, EachRowIsFilledFromItsRecord) {
     EXPECT_EQ(Text(row, "Title"), c.title);
     EXPECT_EQ(Text(row, "Description"), c.description);
     EXPECT_EQ(Text(row, "Upgrade/Normal/Content/Price"), c.price);
-    EXPECT_EQ(Text(row, "Upgrade/Normal/Caption"), "Upgrade");
+    EXPECT_EQ(Text(row, "Upgrade/Normal/Caption"), "Buy");  // bought once: not a level
     EXPECT_EQ(row.object().Find("Tile/Icon")->GetComponent<engine::ui::UiImage>()->sprite, c.icon);
     EXPECT_FALSE(row.isComplete());
   }
@@ -306,7 +306,7 @@ TEST_F(PremiumAndSettingsMenusTest, SwitchingTheLanguageRelabelsTheInterfaceAndP
 
   Settings().OnLanguageClick("de");
   RunFrames(1);
-  EXPECT_EQ(Label("SettingsMenu/Header/Title"), "Optionen");
+  EXPECT_EQ(Label("SettingsMenu/Header/Title"), "Einstellungen");
   EXPECT_EQ(Label("SettingsMenu/Blocks/Options/Music/Label"), "Musik");
   EXPECT_EQ(Label("Buttons/OfficeManagerMenu/Label"), "Büro");
   EXPECT_EQ(Label("Money"), "1.200");

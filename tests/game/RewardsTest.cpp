@@ -348,6 +348,29 @@ TEST_F(RewardsTest, ABoostVideoIsSavedAtOnceAndDoublesTheIncomeWhileItRuns) {
   EXPECT_FLOAT_EQ(root.doubleMoney(), 0) << "the boost ends by time alone";
 }
 
+// With no boost running the menu says so, not "Boost time left 0s"; a
+// boost watched shows the caption and the time left again.
+TEST_F(RewardsTest, TheBoostMenuSaysNoBoostIsRunningUntilOneIsWatched) {
+  Start();
+  RunIntro();
+  interface().ShowMultiplyEarningMenu();
+  RunFrames(30);
+  ui::MultiplyEarningsMenu& menu = *interface().multiplyEarningsMenu();
+  ASSERT_TRUE(menu.IsVisible());
+  ASSERT_NE(menu.canvas, nullptr);
+  engine::ui::UiObject& left = *menu.canvas->Find("Blocks/Left");
+  const auto caption = [&] { return left.Find("Caption")->GetComponent<engine::ui::UiText>()->text; };
+  EXPECT_EQ(caption(), "No boost running");
+  EXPECT_FALSE(left.Find("TimeLeft")->activeSelf());
+  menu.OnWatchMoreButtonClick();
+  RunFrames(120);
+  ASSERT_GT(market().finishVideoPowerUpTimer, kNow);
+  EXPECT_EQ(caption(), "Boost time left");
+  EXPECT_TRUE(left.Find("TimeLeft")->activeSelf());
+  const std::string time = left.Find("TimeLeft")->GetComponent<engine::ui::UiText>()->text;
+  EXPECT_EQ(time.rfind("59min ", 0), 0u) << time << ": the hour just watched, less the frames since";
+}
+
 // The boost menu's video under the same 15-second rule: a quick failure
 // closes the menu with no boost, a late one still adds the hour.
 TEST_F(RewardsTest, AFailedBoostVideoCancelsWithinFifteenSecondsAndRewardsAfter) {
@@ -431,7 +454,9 @@ TEST_F(RewardsTest, TheGemsPlusAsksBeforeAVideoStarts) {
   }
 }
 
-TEST_F(RewardsTest, ADamagedSaveIsToldToThePlayerWithWhereItWasKept) {
+// The notice says in words what happened and what was kept; the file's
+// path, broken over the lines of a phone, is for the log.
+TEST_F(RewardsTest, ADamagedSaveIsToldToThePlayerInWordsAndItsCopyIsKept) {
   fs::create_directories(folder);
   std::ofstream(folder / "SaveSave.bytes") << "{\"evolution\":";
   Start();
@@ -442,7 +467,10 @@ TEST_F(RewardsTest, ADamagedSaveIsToldToThePlayerWithWhereItWasKept) {
   const std::string body = notice->Find("Body")->GetComponent<engine::ui::UiText>()->text;
   const std::string kept = game::GamePlaySytem::instance->saveSystem().loadProblem()->keptAs;
   ASSERT_FALSE(kept.empty());
-  EXPECT_NE(body.find(kept), std::string::npos) << body;
+  EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_EQ(body.find(kept), std::string::npos) << body;
+  EXPECT_EQ(body.find(".bytes"), std::string::npos) << body;
+  EXPECT_NE(body.find("A copy of your damaged save was kept."), std::string::npos) << body;
   EXPECT_NE(body.find("A new game was started instead."), std::string::npos) << body;
 }
 

@@ -120,7 +120,7 @@ TEST_F(CheckoutsMenuTest, ANewGameShowsItsOneLaneAndTheRowThatOpensTheSecond) {
   EXPECT_EQ(Text(Row(1).object(), "Queue/Length"), "0");
   EXPECT_EQ(Row(1).button().price(), market->GetCheckoutModel("CHECKOUT1")->GetLevelUpPrice(1));
   EXPECT_FALSE(Row(1).button().isMaxMode());
-  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 1/2");
+  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 1 of 5");
   EXPECT_EQ(menu->clientsPerMinuteLabel().text, "8/min");
 
   ASSERT_TRUE(HireShown());
@@ -157,10 +157,10 @@ TEST_F(CheckoutsMenuTest, TheHireRowNamesTheShopTheNextLaneWaitsForUntilItIsBuil
   market->money = 1e9;
   Open();
   ASSERT_TRUE(HireShown());
-  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 2/2");
+  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 2 of 5");
   EXPECT_EQ(menu->hireSlot().model().id, "CHECKOUT3");
   EXPECT_FALSE(menu->hireSlot().reachRequirement);
-  EXPECT_EQ(menu->hireSlot().description().text, "Build the Bakery first");
+  EXPECT_EQ(menu->hireSlot().description().text, "Build the bakery first");
   EXPECT_EQ(menu->hireSlot().button().price(), 6000.0);
   EXPECT_FALSE(menu->hireSlot().IsPressable());
   EXPECT_EQ(Text(menu->hireSlot().object(), "Title"), "Checkout 3");
@@ -172,7 +172,7 @@ TEST_F(CheckoutsMenuTest, TheHireRowNamesTheShopTheNextLaneWaitsForUntilItIsBuil
   ASSERT_EQ(market->NextShopToBuild(), "BAKERY");
   ASSERT_TRUE(market->BuildNextShop());
   menu->RefreshData(true);
-  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 2/3");
+  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 2 of 5");
   EXPECT_TRUE(menu->hireSlot().reachRequirement);
   EXPECT_EQ(menu->hireSlot().description().text, "Open a new checkout lane");
   EXPECT_FALSE(menu->hireSlot().object().Find("Lock/Locked")->activeSelf());
@@ -188,8 +188,8 @@ TEST_F(CheckoutsMenuTest, TheNotMetRowNamesTheShopInGerman) {
   market->money = 1500;
   ASSERT_TRUE(market->UpgradeCheckout("CHECKOUT2"));
   Open();
-  EXPECT_EQ(menu->hireSlot().description().text, "Baue zuerst: Bäckerei");
-  EXPECT_EQ(menu->totalCashiersLabel().text, "Kassen 2/2");
+  EXPECT_EQ(menu->hireSlot().description().text, "Zuerst Bäckerei bauen");
+  EXPECT_EQ(menu->totalCashiersLabel().text, "Kassen 2 von 5");
   EXPECT_EQ(Text(Row(1).object(), "Level"), "Stufe 1");
 }
 
@@ -304,8 +304,8 @@ TEST_F(CheckoutsMenuTest, HiringOpensTheLaneInTheWorldAndShowsItsRowAtOnce) {
   ASSERT_TRUE(Shown(Row(2)));
   EXPECT_FLOAT_EQ(Alpha(Row(2).object()), 1.0f);
   EXPECT_EQ(Text(Row(2).object(), "Index/Label"), "2");
-  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 2/2");
-  EXPECT_EQ(menu->hireSlot().description().text, "Build the Bakery first");
+  EXPECT_EQ(menu->totalCashiersLabel().text, "Checkouts 2 of 5");
+  EXPECT_EQ(menu->hireSlot().description().text, "Build the bakery first");
 
   // A tap on a lane while the menu is open opens it afresh.
   uiSystem->ShowCashierMenu();

@@ -125,8 +125,8 @@ TEST_F(MarketGuideTest, TextsNameTheStageOrThePurchaseWithItsPriceInEachLanguage
        "Personal einstellen: Obststand\u00a0·\u00a0150"},
       {{},
        {Type::ShopResearch, "FRUIT", 600},
-       "Research: Fruit shop\u00a0·\u00a0600",
-       "Forschung: Obststand\u00a0·\u00a0600"},
+       "Training: Fruit shop\u00a0·\u00a0600",
+       "Schulung: Obststand\u00a0·\u00a0600"},
       {{},
        {Type::LaneOpen, "CHECKOUT2", 1500},
        "Open checkout\u00a02\u00a0·\u00a01,500",
@@ -141,8 +141,8 @@ TEST_F(MarketGuideTest, TextsNameTheStageOrThePurchaseWithItsPriceInEachLanguage
        "Parkplatz vergrößern\u00a0·\u00a08.000"},
       {{},
        {Type::ParkingResearch, "", 5000},
-       "Car park research\u00a0·\u00a05,000",
-       "Parkplatz-Forschung\u00a0·\u00a05.000"},
+       "Car park training\u00a0·\u00a05,000",
+       "Parkplatz-Schulung\u00a0·\u00a05.000"},
   };
   for (const char* language : {"en", "de"}) {
     Start(language);

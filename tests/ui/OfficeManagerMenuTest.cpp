@@ -26,6 +26,7 @@
 #include "game/GameScene.h"
 #include "game/MarketSystem.h"
 #include "ui/ButtonPriceReactive.h"
+#include "ui/CheckoutsMenu.h"
 #include "ui/MarketButton.h"
 #include "ui/MarketToggleButton.h"
 #include "ui/OfficeManagerBuildingsTab.h"
@@ -301,6 +302,22 @@ TEST_F(OfficeManagerMenuTest, TabsSwitchPagesAndTheMenuReopensOnBuildings) {
   EXPECT_FALSE(researches().object().activeSelf());
   EXPECT_TRUE(menu().tabButton(Tab::Buildings)->IsSelected());
   EXPECT_FALSE(menu().tabButton(Tab::Researches)->IsSelected());
+}
+
+// The checkouts menu and the office statistics count the same lanes the
+// same way: the open ones of all the market can have, also while a lane
+// still waits for its shop (a new game: one open, the second unlocked).
+TEST_F(OfficeManagerMenuTest, TheStatisticsAndTheCheckoutsMenuShowOneCountOfTheLanes) {
+  Open();
+  ShowTab(Tab::Stats);
+  const std::string stats = menu().statsTab().ValueOf("Checkouts");
+  EXPECT_EQ(stats, "1 of 5");
+  Close();
+  uiSystem().ShowCashierMenu();
+  RunFrames(60);
+  const ui::CheckoutsMenu* checkouts = uiSystem().checkoutsMenu();
+  ASSERT_NE(checkouts, nullptr);
+  EXPECT_EQ(checkouts->totalCashiersLabel().text, "Checkouts " + stats);
 }
 
 // Tapping the tab that is already shown leaves the page as it is: the list

@@ -42,6 +42,9 @@ TEST_F(ParkingMenuTest, OccupancyIsTheShareOfTakenSlotsInWholePercent) {
     EXPECT_EQ(ui::ParkingCurrentLevelDisplayer::OccupancyText(c.available, c.total, platform->culture()), c.shown)
         << c.available << " of " << c.total << " free";
   }
+  // German writes a space before the sign, as its other percentages do.
+  const auto german = *engine::CultureInfo::ForLanguage("de");
+  EXPECT_EQ(ui::ParkingCurrentLevelDisplayer::OccupancyText(4, 10, german), "60\u00a0%");
 }
 
 TEST_F(ParkingMenuTest, TheLotIsShownWithItsLevelSlotsCarsAndItsResearch) {
@@ -74,7 +77,9 @@ TEST_F(ParkingMenuTest, TheLotIsShownWithItsLevelSlotsCarsAndItsResearch) {
     EXPECT_EQ(Stat("Level"), c.level);
     EXPECT_EQ(Stat("Slots"), c.slots);
     EXPECT_EQ(Stat("Production"), c.cars);
-    EXPECT_EQ(Text(Menu(), "Blocks/CurrentLevel/Occupancy/Value"), "0%") << "no car has come";
+    // The occupancy is written as the bonus beside it is, in the language's form.
+    EXPECT_EQ(Text(Menu(), "Blocks/CurrentLevel/Occupancy/Value"), std::string(c.language) == "de" ? "0\u00A0%" : "0%")
+        << "no car has come";
     EXPECT_EQ(Part(Menu(), "Blocks/CurrentLevel/Tile/Icon").GetComponent<engine::ui::UiImage>()->sprite,
               "icon_parking");
     EXPECT_EQ(Menu().upgrade().button().isMaxMode(), c.upgradeMax);

@@ -95,7 +95,7 @@ TEST_F(SellingPointMenuTest, TheShopIsShownWithItsProductLevelStarsAndNumbers) {
        "93,00",
        "135,00/min",
        "3/5",
-       "1,33s"},
+       "1,33\u00a0s"},
       {"en",
        {"FRUIT", 100, 4, 0},
        "Mangoes",
@@ -165,7 +165,7 @@ TEST_F(SellingPointMenuTest, TheShopIsShownWithItsProductLevelStarsAndNumbers) {
        "2.412",
        "150,00/min",
        "5/5",
-       "2s"},
+       "2\u00a0s"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.language << " level " << c.fruit.level);
@@ -206,6 +206,14 @@ TEST_F(SellingPointMenuTest, ServiceTimesBelowAMinuteShowHundredthsAndAMinuteOnS
               c.shown)
         << c.seconds;
   }
+  // German puts a space between the number and its unit.
+  Start("de");
+  EXPECT_EQ(
+      ui::SellingPointCurrentLevelDisplayer::ProcessingTimeText(3.5f, platform->localization(), platform->culture()),
+      "3,5\u00a0s");
+  EXPECT_EQ(
+      ui::SellingPointCurrentLevelDisplayer::ProcessingTimeText(90.0f, platform->localization(), platform->culture()),
+      "1\u00a0min 30\u00a0s");
 }
 
 // The stellar bar wears the stellar colours once its fill's burst is over,
