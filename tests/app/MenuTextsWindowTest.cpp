@@ -64,6 +64,11 @@ TEST_F(MenuTextsWindowTest, EveryMenusTextsFitInBothLanguagesOnBothPhones) {
       const json welcome = Summary(game + " --frames 120");
       ASSERT_EQ(welcome["ui"]["menu"], "WelcomeBackMenu") << welcome.dump();
       EXPECT_EQ(TextsThatDoNotFit(welcome), std::vector<std::string>{}) << language << " " << screen << " welcome";
+      // The open market: both bars, the chip and the card.
+      LargestMarket();
+      const json market = Summary(game + " --frames 90 --input-script " + Script("1.0 tap-ui Collect\n"));
+      ASSERT_TRUE(market["ui"]["menu"].is_null()) << market["ui"]["menu"];
+      EXPECT_EQ(TextsThatDoNotFit(market), std::vector<std::string>{}) << language << " " << screen << " market";
 
       std::map<std::string, std::string> menus = barMenus;
       for (const auto& target : welcome["tap_targets"]) {
